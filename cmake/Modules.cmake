@@ -7,3 +7,9 @@ function(ho_sources out)
   endforeach()
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
+
+# Component classes register themselves from static initialisers; keep every object file of the
+# engine (and later the game) in each program so no registration is dropped by the linker.
+function(ho_link_engine target)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,engine>")
+endfunction()
