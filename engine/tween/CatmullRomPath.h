@@ -9,7 +9,7 @@ namespace engine {
 class CatmullRomPath {
 public:
     // samplesPerSegment: chords per segment for the length table; more is closer to the true length.
-    explicit CatmullRomPath(std::vector<Vec3> points, int samplesPerSegment = 24);
+    explicit CatmullRomPath(std::vector<Vec3> points, int samplesPerSegment = 64);
 
     const std::vector<Vec3>& points() const { return points_; }
     float length() const { return cumulative_.empty() ? 0 : cumulative_.back(); }
