@@ -7,7 +7,8 @@ namespace engine {
 struct Keyframe {
     float time = 0;
     float value = 0;
-    float inTangent = 0;   // slope arriving at the key (value per unit of time); infinite holds the previous value
+    float inTangent =
+        0;  // slope arriving at the key (value per unit of time); infinite holds the previous value
     float outTangent = 0;  // slope leaving the key; infinite holds this key's value up to the next
 };
 

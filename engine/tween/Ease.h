@@ -5,6 +5,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class Ease {
     Linear,
     InSine, OutSine, InOutSine,
@@ -18,6 +19,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // How far the back eases pull past their ends (about 10 % of the way).
 inline constexpr float kBackOvershoot = 1.70158f;

@@ -13,9 +13,15 @@ detail::SequenceNode* AsSequence(const std::shared_ptr<detail::TweenNode>& node)
 
 Sequence::Sequence(std::shared_ptr<detail::SequenceNode> node) : TweenControl(std::move(node)) {}
 
-double Sequence::End() const { return node_ ? AsSequence(node_)->end() : 0; }
-double Sequence::LastStart() const { return node_ ? AsSequence(node_)->lastStart() : 0; }
-float Sequence::length() const { return float(End()); }
+double Sequence::End() const {
+    return node_ ? AsSequence(node_)->end() : 0;
+}
+double Sequence::LastStart() const {
+    return node_ ? AsSequence(node_)->lastStart() : 0;
+}
+float Sequence::length() const {
+    return float(End());
+}
 
 Sequence& Sequence::Put(double at, const std::shared_ptr<detail::TweenNode>& child) {
     if (!node_) return *this;
@@ -43,7 +49,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> fn) {
 }
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
-    if (node_) AsSequence(node_)->InsertCallback(detail::CheckedSeconds(at, "a callback time"), std::move(fn));
+    if (node_)
+        AsSequence(node_)->InsertCallback(detail::CheckedSeconds(at, "a callback time"), std::move(fn));
     return *this;
 }
 

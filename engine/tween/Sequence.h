@@ -22,13 +22,19 @@ public:
 
     // After everything so far.
     template <class H>
-    Sequence& Append(const TweenControl<H>& tween) { return Put(End(), tween.node()); }
+    Sequence& Append(const TweenControl<H>& tween) {
+        return Put(End(), tween.node());
+    }
     // At the same start as the last thing added.
     template <class H>
-    Sequence& Join(const TweenControl<H>& tween) { return Put(LastStart(), tween.node()); }
+    Sequence& Join(const TweenControl<H>& tween) {
+        return Put(LastStart(), tween.node());
+    }
     // At seconds from the start.
     template <class H>
-    Sequence& Insert(float at, const TweenControl<H>& tween) { return Put(at, tween.node()); }
+    Sequence& Insert(float at, const TweenControl<H>& tween) {
+        return Put(at, tween.node());
+    }
 
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);  // moves everything so far later

@@ -39,7 +39,8 @@ bool SequenceNode::Insert(double at, const std::shared_ptr<TweenNode>& child) {
     for (TweenNode* p = this; p; p = p->parent_)
         if (p == child.get()) return false;  // a sequence inside itself
     if (child->loops < 0) {
-        Log::Warning("Tween: ", child->Describe(), " cannot loop for ever inside a sequence; playing it once");
+        Log::Warning("Tween: ", child->Describe(),
+                     " cannot loop for ever inside a sequence; playing it once");
         child->loops = 1;
     }
     at = std::max(0.0, at);

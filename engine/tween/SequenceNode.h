@@ -17,8 +17,8 @@ public:
     bool InsertCallback(double at, std::function<void()> fn);
     bool AddInterval(double seconds, bool atStart);
 
-    double end() const { return length_; }         // where the next append goes
-    double lastStart() const { return lastAt_; }   // where a join goes
+    double end() const { return length_; }        // where the next append goes
+    double lastStart() const { return lastAt_; }  // where a join goes
     bool Involves(const std::function<bool(const TweenNode&)>& match) const override;
 
 protected:

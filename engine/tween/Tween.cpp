@@ -18,20 +18,10 @@ namespace {
 using Vec3Get = std::function<Vec3()>;
 using Vec3Set = std::function<void(const Vec3&)>;
 
-// Wraps member access on a transform so the tween never touches it once it is gone.
+// Member access on a transform; the tween never calls it once the transform is gone.
 template <class V, class Get, class Set>
-std::shared_ptr<detail::PropertyTween<V>> OnTransform(Transform& t, Get get, Set set, V to, const char* kind) {
-    Ref<Transform> r(t);
-    return std::make_shared<detail::PropertyTween<V>>(
-        Ref<Object>(r),
-        [r, get]() -> V {
-            Transform* p = r.get();
-            return p ? get(*p) : V{};
-        },
-        [r, set](const V& v) {
-            if (Transform* p = r.get()) set(*p, v);
-        },
-        to, kind);
+auto OnTransform(Transform& t, Get get, Set set, V to, const char* kind) {
+    return detail::MakeAccessorTween<V>(t, get, set, to, kind);
 }
 
 Vec3Get PositionGetter(Transform& t, bool local) {
@@ -65,10 +55,19 @@ Vec3Set ScaleSetter(Transform& t) {
 class RotateNode : public detail::PropertyTween<Vec3> {
 public:
     RotateNode(Transform& t, bool local, Vec3 to, RotateMode mode)
-        : PropertyTween(Ref<Object>(t), Getter(t, local), Setter(t, local), to, local ? "local rotate" : "rotate"),
+        : PropertyTween(Ref<Object>(t), to, local ? "local rotate" : "rotate"),
+          ref_(t),
+          local_(local),
           mode_(mode) {}
 
 protected:
+    Vec3 Read() override {
+        Transform* p = ref_.get();
+        return !p ? Vec3{} : local_ ? p->localEulerAngles() : p->eulerAngles();
+    }
+    void Write(const Vec3& v) override {
+        if (Transform* p = ref_.get()) local_ ? p->SetLocalEulerAngles(v) : p->SetEulerAngles(v);
+    }
     void Begin() override {
         PropertyTween::Begin();
         if (relative_ || mode_ != RotateMode::Shortest) return;
@@ -77,32 +76,23 @@ protected:
     }
     void Apply(float eased, float linear) override {
         if (eased == 1 && !relative_)
-            set_(to_);  // the angles as asked for, not an equivalent one a turn away
+            Write(to_);  // the angles as asked for, not an equivalent one a turn away
         else
             PropertyTween::Apply(eased, linear);
     }
 
 private:
-    static Vec3Get Getter(Transform& t, bool local) {
-        Ref<Transform> r(t);
-        return [r, local]() -> Vec3 {
-            Transform* p = r.get();
-            return !p ? Vec3{} : local ? p->localEulerAngles() : p->eulerAngles();
-        };
-    }
-    static Vec3Set Setter(Transform& t, bool local) {
-        Ref<Transform> r(t);
-        return [r, local](const Vec3& v) {
-            if (Transform* p = r.get()) local ? p->SetLocalEulerAngles(v) : p->SetEulerAngles(v);
-        };
-    }
+    Ref<Transform> ref_;
+    bool local_;
     RotateMode mode_;
 };
 
 class PathNode : public detail::TweenNode {
 public:
     PathNode(Transform& t, bool local, std::vector<Vec3> points)
-        : TweenNode(Ref<Object>(t)), get_(PositionGetter(t, local)), set_(PositionSetter(t, local)),
+        : TweenNode(Ref<Object>(t)),
+          get_(PositionGetter(t, local)),
+          set_(PositionSetter(t, local)),
           points_(std::move(points)) {}
     bool SetRelative(bool relative) override {
         relative_ = relative;
@@ -131,8 +121,13 @@ class ShakeNode : public detail::TweenNode {
 public:
     ShakeNode(Ref<Object> target, Vec3Get get, Vec3Set set, Vec3 strength, int vibrato, float randomness,
               bool fadeOut, const char* kind)
-        : TweenNode(std::move(target)), get_(std::move(get)), set_(std::move(set)), strength_(strength),
-          vibrato_(std::max(1, vibrato)), randomness_(std::clamp(randomness, 0.0f, 180.0f)), fadeOut_(fadeOut),
+        : TweenNode(std::move(target)),
+          get_(std::move(get)),
+          set_(std::move(set)),
+          strength_(strength),
+          vibrato_(std::max(1, vibrato)),
+          randomness_(std::clamp(randomness, 0.0f, 180.0f)),
+          fadeOut_(fadeOut),
           kind_(kind) {}
 
 protected:
@@ -178,8 +173,13 @@ class PunchNode : public detail::TweenNode {
 public:
     PunchNode(Ref<Object> target, Vec3Get get, Vec3Set set, Vec3 punch, int vibrato, float elasticity,
               const char* kind)
-        : TweenNode(std::move(target)), get_(std::move(get)), set_(std::move(set)), punch_(punch),
-          vibrato_(std::max(1, vibrato)), elasticity_(std::clamp(elasticity, 0.0f, 1.0f)), kind_(kind) {}
+        : TweenNode(std::move(target)),
+          get_(std::move(get)),
+          set_(std::move(set)),
+          punch_(punch),
+          vibrato_(std::max(1, vibrato)),
+          elasticity_(std::clamp(elasticity, 0.0f, 1.0f)),
+          kind_(kind) {}
 
 protected:
     const char* Kind() const override { return kind_; }
@@ -205,8 +205,12 @@ private:
 class JumpNode : public detail::TweenNode {
 public:
     JumpNode(Transform& t, Vec3 to, float power, int jumps)
-        : TweenNode(Ref<Object>(t)), get_(PositionGetter(t, false)), set_(PositionSetter(t, false)), to_(to),
-          power_(power), jumps_(std::max(0, jumps)) {}
+        : TweenNode(Ref<Object>(t)),
+          get_(PositionGetter(t, false)),
+          set_(PositionSetter(t, false)),
+          to_(to),
+          power_(power),
+          jumps_(std::max(0, jumps)) {}
     bool SetRelative(bool relative) override {
         relative_ = relative;
         return true;
@@ -285,7 +289,8 @@ namespace {
 // One axis of the world or local position; the other axes are read back each step.
 TweenHandle AxisMove(Transform& t, int axis, bool local, float to, float duration,
                      TweenHandle (*launch)(std::shared_ptr<detail::TweenNode>, float)) {
-    static const char* kKinds[2][3] = {{"move x", "move y", "move z"}, {"local move x", "local move y", "local move z"}};
+    static const char* kKinds[2][3] = {{"move x", "move y", "move z"},
+                                       {"local move x", "local move y", "local move z"}};
     auto component = [axis](Vec3& v) -> float& { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
     return launch(OnTransform<float>(
                       t,
@@ -303,12 +308,24 @@ TweenHandle AxisMove(Transform& t, int axis, bool local, float to, float duratio
 }
 }  // namespace
 
-TweenHandle Tween::MoveX(Transform& t, float to, float d) { return AxisMove(t, 0, false, to, d, &Launch); }
-TweenHandle Tween::MoveY(Transform& t, float to, float d) { return AxisMove(t, 1, false, to, d, &Launch); }
-TweenHandle Tween::MoveZ(Transform& t, float to, float d) { return AxisMove(t, 2, false, to, d, &Launch); }
-TweenHandle Tween::LocalMoveX(Transform& t, float to, float d) { return AxisMove(t, 0, true, to, d, &Launch); }
-TweenHandle Tween::LocalMoveY(Transform& t, float to, float d) { return AxisMove(t, 1, true, to, d, &Launch); }
-TweenHandle Tween::LocalMoveZ(Transform& t, float to, float d) { return AxisMove(t, 2, true, to, d, &Launch); }
+TweenHandle Tween::MoveX(Transform& t, float to, float d) {
+    return AxisMove(t, 0, false, to, d, &Launch);
+}
+TweenHandle Tween::MoveY(Transform& t, float to, float d) {
+    return AxisMove(t, 1, false, to, d, &Launch);
+}
+TweenHandle Tween::MoveZ(Transform& t, float to, float d) {
+    return AxisMove(t, 2, false, to, d, &Launch);
+}
+TweenHandle Tween::LocalMoveX(Transform& t, float to, float d) {
+    return AxisMove(t, 0, true, to, d, &Launch);
+}
+TweenHandle Tween::LocalMoveY(Transform& t, float to, float d) {
+    return AxisMove(t, 1, true, to, d, &Launch);
+}
+TweenHandle Tween::LocalMoveZ(Transform& t, float to, float d) {
+    return AxisMove(t, 2, true, to, d, &Launch);
+}
 
 TweenHandle Tween::Rotate(Transform& t, Vec3 to, float duration, RotateMode mode) {
     return Launch(std::make_shared<RotateNode>(t, false, to, mode), duration);
@@ -319,52 +336,57 @@ TweenHandle Tween::LocalRotate(Transform& t, Vec3 to, float duration, RotateMode
 }
 
 TweenHandle Tween::Scale(Transform& t, Vec3 to, float duration) {
-    return Launch(std::make_shared<detail::PropertyTween<Vec3>>(Ref<Object>(t), ScaleGetter(t), ScaleSetter(t), to,
-                                                                "scale"),
+    return Launch(OnTransform<Vec3>(
+                      t, [](Transform& p) { return p.localScale(); },
+                      [](Transform& p, Vec3 v) { p.SetLocalScale(v); }, to, "scale"),
                   duration);
 }
 
-TweenHandle Tween::Scale(Transform& t, float to, float duration) { return Scale(t, Vec3{to, to, to}, duration); }
+TweenHandle Tween::Scale(Transform& t, float to, float duration) {
+    return Scale(t, Vec3{to, to, to}, duration);
+}
 
 TweenHandle Tween::Path(Transform& t, std::vector<Vec3> points, float duration) {
-    if (points.empty()) Log::Warning("Tween: a path without points for '", t.name(), "'; it stays where it is");
+    if (points.empty())
+        Log::Warning("Tween: a path without points for '", t.name(), "'; it stays where it is");
     return Launch(std::make_shared<PathNode>(t, false, std::move(points)), duration);
 }
 
 TweenHandle Tween::LocalPath(Transform& t, std::vector<Vec3> points, float duration) {
-    if (points.empty()) Log::Warning("Tween: a path without points for '", t.name(), "'; it stays where it is");
+    if (points.empty())
+        Log::Warning("Tween: a path without points for '", t.name(), "'; it stays where it is");
     return Launch(std::make_shared<PathNode>(t, true, std::move(points)), duration);
 }
 
 TweenHandle Tween::ShakeVector(Ref<Object> target, Vec3Get get, Vec3Set set, float duration, Vec3 strength,
                                int vibrato, float randomness, bool fadeOut, const char* kind) {
-    return Launch(std::make_shared<ShakeNode>(std::move(target), std::move(get), std::move(set), strength, vibrato,
-                                              randomness, fadeOut, kind),
+    return Launch(std::make_shared<ShakeNode>(std::move(target), std::move(get), std::move(set), strength,
+                                              vibrato, randomness, fadeOut, kind),
                   duration);
 }
 
 TweenHandle Tween::PunchVector(Ref<Object> target, Vec3Get get, Vec3Set set, Vec3 punch, float duration,
                                int vibrato, float elasticity, const char* kind) {
-    return Launch(std::make_shared<PunchNode>(std::move(target), std::move(get), std::move(set), punch, vibrato,
-                                              elasticity, kind),
+    return Launch(std::make_shared<PunchNode>(std::move(target), std::move(get), std::move(set), punch,
+                                              vibrato, elasticity, kind),
                   duration);
 }
 
 TweenHandle Tween::ShakePosition(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
                                  bool fadeOut) {
-    return ShakeVector(Ref<Object>(t), PositionGetter(t, true), PositionSetter(t, true), duration, strength, vibrato,
-                       randomness, fadeOut, "shake position");
+    return ShakeVector(Ref<Object>(t), PositionGetter(t, true), PositionSetter(t, true), duration, strength,
+                       vibrato, randomness, fadeOut, "shake position");
 }
 
 TweenHandle Tween::ShakeScale(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
                               bool fadeOut) {
-    return ShakeVector(Ref<Object>(t), ScaleGetter(t), ScaleSetter(t), duration, strength, vibrato, randomness,
-                       fadeOut, "shake scale");
+    return ShakeVector(Ref<Object>(t), ScaleGetter(t), ScaleSetter(t), duration, strength, vibrato,
+                       randomness, fadeOut, "shake scale");
 }
 
 TweenHandle Tween::PunchPosition(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return PunchVector(Ref<Object>(t), PositionGetter(t, true), PositionSetter(t, true), punch, duration, vibrato,
-                       elasticity, "punch position");
+    return PunchVector(Ref<Object>(t), PositionGetter(t, true), PositionSetter(t, true), punch, duration,
+                       vibrato, elasticity, "punch position");
 }
 
 TweenHandle Tween::PunchScale(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
@@ -390,7 +412,8 @@ TweenHandle Tween::DelayedCall(Object& owner, float delay, std::function<void()>
 }
 
 int Tween::Kill(const Object& target, bool complete) {
-    return TweenService::Current().Kill([&](const detail::TweenNode& n) { return Targets(n, target); }, complete);
+    return TweenService::Current().Kill([&](const detail::TweenNode& n) { return Targets(n, target); },
+                                        complete);
 }
 
 int Tween::KillById(const std::string& id, bool complete) {
@@ -406,6 +429,8 @@ bool Tween::IsTweening(const Object& target) {
     return TweenService::Current().Any([&](const detail::TweenNode& n) { return Targets(n, target); });
 }
 
-int Tween::RunningCount() { return TweenService::Current().runningCount(); }
+int Tween::RunningCount() {
+    return TweenService::Current().runningCount();
+}
 
 }  // namespace engine

@@ -46,8 +46,12 @@ namespace detail {
 // The value type a getter gives for a target (not deduced from the argument it types).
 template <class T, class Get>
 using GetterValue = std::type_identity_t<std::decay_t<std::invoke_result_t<Get&, T&>>>;
-inline Vec2 FromVec3(Vec3 v, Vec2) { return v.xy(); }
-inline Vec3 FromVec3(Vec3 v, Vec3) { return v; }
+inline Vec2 FromVec3(Vec3 v, Vec2) {
+    return v.xy();
+}
+inline Vec3 FromVec3(Vec3 v, Vec3) {
+    return v;
+}
 }  // namespace detail
 
 class Tween {
@@ -66,7 +70,8 @@ public:
     static TweenHandle LocalMoveZ(Transform& transform, float to, float duration);
 
     // Euler angles in degrees. The end value written is `to` as given.
-    static TweenHandle Rotate(Transform& transform, Vec3 to, float duration, RotateMode mode = RotateMode::Shortest);
+    static TweenHandle Rotate(Transform& transform, Vec3 to, float duration,
+                              RotateMode mode = RotateMode::Shortest);
     static TweenHandle LocalRotate(Transform& transform, Vec3 to, float duration,
                                    RotateMode mode = RotateMode::Shortest);
 
@@ -103,8 +108,9 @@ public:
                              std::type_identity_t<std::function<void(V)>> set);
     // Shake and punch of any Vec2 or Vec3 through a getter and setter, as for the transform kinds.
     template <class T, class Get, class Set>
-    static TweenHandle Shake(T& target, Get get, Set set, float duration, detail::GetterValue<T, Get> strength,
-                             int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    static TweenHandle Shake(T& target, Get get, Set set, float duration,
+                             detail::GetterValue<T, Get> strength, int vibrato = 10, float randomness = 90,
+                             bool fadeOut = true);
     template <class T, class Get, class Set>
     static TweenHandle Punch(T& target, Get get, Set set, detail::GetterValue<T, Get> punch, float duration,
                              int vibrato = 10, float elasticity = 1);
@@ -134,8 +140,8 @@ private:
                                    std::function<void(const Vec3&)> set, float duration, Vec3 strength,
                                    int vibrato, float randomness, bool fadeOut, const char* kind);
     static TweenHandle PunchVector(Ref<Object> target, std::function<Vec3()> get,
-                                   std::function<void(const Vec3&)> set, Vec3 punch, float duration, int vibrato,
-                                   float elasticity, const char* kind);
+                                   std::function<void(const Vec3&)> set, Vec3 punch, float duration,
+                                   int vibrato, float elasticity, const char* kind);
 };
 
 template <class T, class Get, class Set>
@@ -143,27 +149,16 @@ TweenHandle Tween::To(T& target, Get get, Set set, detail::GetterValue<T, Get> t
     using V = detail::GetterValue<T, Get>;
     static_assert(std::is_base_of_v<Object, T>, "a tween's target is an engine object");
     static_assert(detail::kTweenable<V>, "Tween::To animates float, Vec2, Vec3 or Color");
-    Ref<T> ref(target);
-    auto node = std::make_shared<detail::PropertyTween<V>>(
-        Ref<Object>(ref),
-        [ref, get]() mutable -> V {
-            T* p = ref.get();
-            return p ? V(get(*p)) : V{};
-        },
-        [ref, set](const V& v) mutable {
-            if (T* p = ref.get()) set(*p, v);
-        },
-        to);
-    return Launch(std::move(node), duration);
+    return Launch(detail::MakeAccessorTween<V>(target, std::move(get), std::move(set), to), duration);
 }
 
 template <class V>
 TweenHandle Tween::Value(Object& owner, V from, V to, float duration,
                          std::type_identity_t<std::function<void(V)>> set) {
     static_assert(detail::kTweenable<V>, "Tween::Value animates float, Vec2, Vec3 or Color");
-    auto node = std::make_shared<detail::PropertyTween<V>>(
-        Ref<Object>(owner), nullptr,
-        [set = std::move(set)](const V& v) {
+    auto node = detail::MakeAccessorTween<V>(
+        owner, [](Object&) { return V{}; },
+        [set = std::move(set)](Object&, const V& v) {
             if (set) set(v);
         },
         to, "value tween");

@@ -14,14 +14,20 @@ template <class Self>
 class TweenControl {
 public:
     // Seconds before the start; the start values are read after it. Inside a sequence it takes sequence time.
-    Self& SetDelay(float seconds) { return Do([&](auto& n) { n.SetDelay(seconds); }); }
+    Self& SetDelay(float seconds) {
+        return Do([&](auto& n) { n.SetDelay(seconds); });
+    }
     // count -1 loops for ever (not inside a sequence).
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
         return Do([&](auto& n) { n.SetLoops(count, type); });
     }
     // Real time instead of game time: it runs on while the time scale is 0.
-    Self& SetIgnoreTimeScale(bool ignore = true) { return Do([&](auto& n) { n.ignoreTimeScale = ignore; }); }
-    Self& SetId(std::string id) { return Do([&](auto& n) { n.id = std::move(id); }); }
+    Self& SetIgnoreTimeScale(bool ignore = true) {
+        return Do([&](auto& n) { n.ignoreTimeScale = ignore; });
+    }
+    Self& SetId(std::string id) {
+        return Do([&](auto& n) { n.id = std::move(id); });
+    }
 
     // After the delay, once.
     Self& OnStart(std::function<void()> fn) { return On(&detail::TweenNode::onStart, std::move(fn)); }

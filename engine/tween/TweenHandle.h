@@ -10,9 +10,13 @@ public:
     explicit TweenHandle(std::shared_ptr<detail::TweenNode> node) : TweenControl(std::move(node)) {}
 
     // The default is Ease::OutQuad.
-    TweenHandle& SetEase(Ease ease) { return Do([&](auto& n) { n.SetEase(ease); }); }
+    TweenHandle& SetEase(Ease ease) {
+        return Do([&](auto& n) { n.SetEase(ease); });
+    }
     // A curve from content: its keys span the tween from the first key's time to the last's.
-    TweenHandle& SetEase(const AnimationCurve& curve) { return Do([&](auto& n) { n.SetEase(curve); }); }
+    TweenHandle& SetEase(const AnimationCurve& curve) {
+        return Do([&](auto& n) { n.SetEase(curve); });
+    }
     // The end value is an offset from the start value read when the tween starts.
     TweenHandle& SetRelative(bool relative = true);
 };

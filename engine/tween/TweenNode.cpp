@@ -154,6 +154,8 @@ void TweenNode::Step(double t) {
     if (done) {
         loop = std::max(1, loops) - 1;
         head = Backward(loop) ? 0 : len;
+    } else if (loops == 1) {
+        head = std::min(e, len);
     } else if (len > 0) {
         loop = int(std::floor(e / len));
         double local = std::clamp(e - double(loop) * len, 0.0, len);
@@ -179,7 +181,9 @@ void TweenNode::Present(int loop, double head, bool done) {
     Finish(true);
 }
 
-void TweenNode::Seek(int, double, float progress) { Apply(Eased(progress), progress); }
+void TweenNode::Seek(int, double, float progress) {
+    Apply(Eased(progress), progress);
+}
 
 void TweenNode::CompleteNow() {
     ++busy_;

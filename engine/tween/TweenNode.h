@@ -1,5 +1,6 @@
 #pragma once
-// The engine side of one tween, sequence or delayed call. Game code holds it through a TweenHandle or Sequence.
+// The engine side of one tween, sequence or delayed call. Game code holds it through a TweenHandle or
+// Sequence.
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,7 +82,9 @@ protected:
     // Writes the value for eased progress (linear progress too, for kinds that need both).
     virtual void Apply(float /*eased*/, float /*linear*/) {}
     virtual void OnEnd() {}  // the end is reached, before the complete callback
-    virtual void RewindValues() { if (started_) Apply(0, 0); }
+    virtual void RewindValues() {
+        if (started_) Apply(0, 0);
+    }
     virtual void OnFinish(bool /*callbacks*/) {}
 
     float Eased(float progress) const;
@@ -99,7 +102,7 @@ private:
     TweenNode* parent_ = nullptr;  // the sequence holding it; cleared when that sequence goes
     double lastT_ = -1;            // the time last shown; negative before any
     int lastLoop_ = 0;
-    int busy_ = 0;                 // inside Render: callbacks may be running
+    int busy_ = 0;  // inside Render: callbacks may be running
     bool started_ = false;
     bool endReached_ = false;
     bool finished_ = false;

@@ -8,7 +8,9 @@ TweenService::TweenService(Runtime& runtime) : runtime_(runtime) {
     system_ = runtime_.AddSystem(Phase::Tweens, [this] { Step(); });
 }
 
-TweenService::~TweenService() { runtime_.RemoveSystem(system_); }
+TweenService::~TweenService() {
+    runtime_.RemoveSystem(system_);
+}
 
 void TweenService::Add(const std::shared_ptr<detail::TweenNode>& node) {
     node->createdGameTime = runtime_.timing().time;
@@ -74,7 +76,9 @@ int TweenService::runningCount() const {
 }
 
 namespace detail {
-void Launch(const std::shared_ptr<TweenNode>& node) { TweenService::Current().Add(node); }
+void Launch(const std::shared_ptr<TweenNode>& node) {
+    TweenService::Current().Add(node);
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -29,7 +29,8 @@ TEST_F(DelayedCalls, RunOnAnInactiveOwnerInGameOrRealTime) {
 TEST_F(DelayedCalls, CancelledThroughTheHandleOrSilentWithTheirOwner) {
     GameObject* owner = GameObject::Create("Owner");
     GameObject* doomed = GameObject::Create("Doomed");
-    TweenHandle cancelled = Tween::DelayedCall(*owner, 0.5f, Record("cancelled")).OnKill(Record("cancel kill"));
+    TweenHandle cancelled =
+        Tween::DelayedCall(*owner, 0.5f, Record("cancelled")).OnKill(Record("cancel kill"));
     TweenHandle orphan = Tween::DelayedCall(*doomed, 0.5f, Record("orphan")).OnKill(Record("orphan kill"));
     Frame();
     cancelled.Kill();

@@ -55,7 +55,8 @@ TEST(Ease, MatchesTheStandardFormulasAtReferencePoints) {
     const float ts[5] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
     for (const EaseCase& c : kEaseTable)
         for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(EaseValue(c.ease, ts[i]), c.at[i], 2e-6f) << engine::EaseName(c.ease) << " at " << ts[i];
+            EXPECT_NEAR(EaseValue(c.ease, ts[i]), c.at[i], 2e-6f)
+                << engine::EaseName(c.ease) << " at " << ts[i];
 }
 
 TEST(Ease, EndsAreExactAndInputIsClamped) {

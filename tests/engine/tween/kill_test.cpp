@@ -50,7 +50,10 @@ TEST_F(TweenEnding, CompletingATweenStillInItsDelayStartsItFirst) {
 
 TEST_F(TweenEnding, KillCallbackRunsOnceAfterCompletion) {
     Transform& t = NewObject();
-    Tween::LocalMoveX(t, 1, 0.2f).OnUpdate(Record("update")).OnComplete(Record("complete")).OnKill(Record("kill"));
+    Tween::LocalMoveX(t, 1, 0.2f)
+        .OnUpdate(Record("update"))
+        .OnComplete(Record("complete"))
+        .OnKill(Record("kill"));
     RunFor(0.5);
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(events.end() - 2, events.end()),
@@ -116,7 +119,8 @@ TEST_F(TweenEnding, ATweenMadeInACallbackFirstAdvancesAtTheNextTweenPhase) {
     Transform& b = NewObject("B");
     TweenHandle inner;
     Tween::LocalMoveX(a, 1, 0.1f).OnComplete([&] {
-        inner = Tween::LocalMoveX(b, 5, 0).OnStart(Record("inner start")).OnComplete(Record("inner complete"));
+        inner =
+            Tween::LocalMoveX(b, 5, 0).OnStart(Record("inner start")).OnComplete(Record("inner complete"));
     });
     RunFor(0.1);
     EXPECT_TRUE(inner.IsActive());
@@ -151,7 +155,8 @@ TEST_F(TweenEnding, ATweenKilledByAnEarlierOneInTheSamePhaseIsNotStepped) {
     Tween::LocalMoveX(a, 10, 1).SetEase(Ease::Linear).OnUpdate([&] {
         if (a.localPosition().x > 2) later.Kill();
     });
-    later = Tween::LocalMoveX(b, 10, 1).SetEase(Ease::Linear).OnUpdate(Record("update")).OnKill(Record("kill"));
+    later =
+        Tween::LocalMoveX(b, 10, 1).SetEase(Ease::Linear).OnUpdate(Record("update")).OnKill(Record("kill"));
     float before = 0;
     for (int i = 0; i < 60 && later.IsActive(); ++i) {
         before = b.localPosition().x;

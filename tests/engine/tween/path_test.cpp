@@ -11,7 +11,8 @@ const std::vector<Vec3> kCorners = {{0, 0, 0}, {1, 0, 0}, {1, 4, 0}, {7, 4, 0}};
 
 TEST(CatmullRomPath, PassesThroughItsPoints) {
     CatmullRomPath path(kCorners);
-    for (size_t i = 0; i < kCorners.size(); ++i) ExpectNear(path.PointAtParameter(float(i)), kCorners[i], 1e-5f);
+    for (size_t i = 0; i < kCorners.size(); ++i)
+        ExpectNear(path.PointAtParameter(float(i)), kCorners[i], 1e-5f);
     EXPECT_EQ(path.PointAt(0), kCorners.front());
     EXPECT_EQ(path.PointAt(1), kCorners.back());
     EXPECT_EQ(path.PointAt(2), kCorners.back());

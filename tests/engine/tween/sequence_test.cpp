@@ -9,13 +9,15 @@ using Sequences = TweenFixture;
 
 TEST_F(Sequences, JoinIntervalAndADelayedTweenInside) {
     Transform& t = NewObject();
-    Sequence s = Tween::NewSequence(t.gameObject())
-                     .Append(Tween::LocalMoveX(t, 2, 0.5f).SetEase(Ease::Linear).OnComplete(Record("x done")))
-                     .Join(Tween::Scale(t, 2, 0.25f).SetEase(Ease::Linear))
-                     .AppendInterval(0.2f)
-                     .Append(Tween::LocalMoveY(t, 3, 0.3f).SetDelay(0.1f).SetEase(Ease::Linear).OnStart(Record("y start")))
-                     .AppendCallback(Record("callback"))
-                     .OnComplete(Record("sequence complete"));
+    Sequence s =
+        Tween::NewSequence(t.gameObject())
+            .Append(Tween::LocalMoveX(t, 2, 0.5f).SetEase(Ease::Linear).OnComplete(Record("x done")))
+            .Join(Tween::Scale(t, 2, 0.25f).SetEase(Ease::Linear))
+            .AppendInterval(0.2f)
+            .Append(
+                Tween::LocalMoveY(t, 3, 0.3f).SetDelay(0.1f).SetEase(Ease::Linear).OnStart(Record("y start")))
+            .AppendCallback(Record("callback"))
+            .OnComplete(Record("sequence complete"));
     EXPECT_NEAR(s.length(), 1.1f, 1e-6f);
 
     RunFor(0.25);
@@ -74,8 +76,8 @@ TEST_F(Sequences, Loops) {
     };
     // 0 -> 1 then 1 -> 3, 0.5 s each, linear, a callback in between; two loops.
     const Case cases[] = {
-        {LoopType::Yoyo, 0.75, 2},       {LoopType::Yoyo, 1.25, 2},    {LoopType::Yoyo, 1.75, 0.5f},
-        {LoopType::Yoyo, 2.0, 0},        {LoopType::Restart, 1.25, 0.5f}, {LoopType::Restart, 1.75, 2},
+        {LoopType::Yoyo, 0.75, 2},   {LoopType::Yoyo, 1.25, 2},       {LoopType::Yoyo, 1.75, 0.5f},
+        {LoopType::Yoyo, 2.0, 0},    {LoopType::Restart, 1.25, 0.5f}, {LoopType::Restart, 1.75, 2},
         {LoopType::Restart, 2.0, 3},
     };
     for (const Case& c : cases) {
@@ -131,11 +133,13 @@ TEST_F(Sequences, KillingOneTweenInsideEndsTheWholeSequence) {
         Transform& a = NewObject("A");
         Transform& b = NewObject("B");
         events.clear();
-        Sequence s = Tween::NewSequence(*GameObject::Create("Owner"))
-                         .Append(Tween::LocalMoveX(a, 1, 0.5f).OnKill(Record("a kill")))
-                         .Append(Tween::LocalMoveX(b, 1, 0.5f).OnComplete(Record("b complete")).OnKill(Record("b kill")))
-                         .OnComplete(Record("complete"))
-                         .OnKill(Record("kill"));
+        Sequence s =
+            Tween::NewSequence(*GameObject::Create("Owner"))
+                .Append(Tween::LocalMoveX(a, 1, 0.5f).OnKill(Record("a kill")))
+                .Append(
+                    Tween::LocalMoveX(b, 1, 0.5f).OnComplete(Record("b complete")).OnKill(Record("b kill")))
+                .OnComplete(Record("complete"))
+                .OnKill(Record("kill"));
         RunFor(0.25);
         float ax = a.localPosition().x;
         EXPECT_EQ(Tween::Kill(b, complete), 1);
@@ -144,7 +148,8 @@ TEST_F(Sequences, KillingOneTweenInsideEndsTheWholeSequence) {
         if (complete) {
             EXPECT_EQ(a.localPosition().x, 1);
             EXPECT_EQ(b.localPosition().x, 1);
-            EXPECT_EQ(events, (std::vector<std::string>{"a kill", "b complete", "b kill", "complete", "kill"}));
+            EXPECT_EQ(events,
+                      (std::vector<std::string>{"a kill", "b complete", "b kill", "complete", "kill"}));
         } else {
             EXPECT_EQ(b.localPosition().x, 0);
             EXPECT_EQ(events, (std::vector<std::string>{"a kill", "b kill", "kill"}));

@@ -72,9 +72,9 @@ TEST_F(TweenKinds, Loops) {
     };
     // A linear 0 -> 1 over 0.5 s.
     const Case cases[] = {
-        {2, LoopType::Yoyo, 0.25, 0.5f},    {2, LoopType::Yoyo, 0.6, 0.8f},     {2, LoopType::Yoyo, 1.0, 0},
-        {3, LoopType::Yoyo, 1.5, 1},        {3, LoopType::Restart, 0.6, 0.2f}, {3, LoopType::Restart, 1.5, 1},
-        {-1, LoopType::Yoyo, 10.6, 0.8f},  {-1, LoopType::Restart, 10.6, 0.2f},
+        {2, LoopType::Yoyo, 0.25, 0.5f},  {2, LoopType::Yoyo, 0.6, 0.8f},      {2, LoopType::Yoyo, 1.0, 0},
+        {3, LoopType::Yoyo, 1.5, 1},      {3, LoopType::Restart, 0.6, 0.2f},   {3, LoopType::Restart, 1.5, 1},
+        {-1, LoopType::Yoyo, 10.6, 0.8f}, {-1, LoopType::Restart, 10.6, 0.2f},
     };
     for (const Case& c : cases) {
         Transform& t = NewObject();
@@ -130,8 +130,8 @@ TEST_F(TweenKinds, RotationShortWayOrBeyond360) {
         float halfway;
     };
     const Case cases[] = {
-        {350, 10, RotateMode::Shortest, 360},  {10, 350, RotateMode::Shortest, 0},
-        {0, 270, RotateMode::Shortest, -45},   {0, 720, RotateMode::Beyond360, 360},
+        {350, 10, RotateMode::Shortest, 360},    {10, 350, RotateMode::Shortest, 0},
+        {0, 270, RotateMode::Shortest, -45},     {0, 720, RotateMode::Beyond360, 360},
         {90, -630, RotateMode::Beyond360, -270},
     };
     for (const Case& c : cases) {
@@ -176,7 +176,8 @@ TEST_F(TweenKinds, GenericGetterSetterAndValue) {
     Tween::To(
         *gauge, [](Gauge& g) { return g.level; }, [](Gauge& g, float v) { g.level = v; }, 1.0f, 0.5f);
     Tween::To(
-        *gauge, [](Gauge& g) { return g.tint; }, [](Gauge& g, Color c) { g.tint = c; }, Color{1, 0, 0, 0}, 0.5f)
+        *gauge, [](Gauge& g) { return g.tint; }, [](Gauge& g, Color c) { g.tint = c; }, Color{1, 0, 0, 0},
+        0.5f)
         .SetEase(Ease::Linear);
     float seen = 0;
     Tween::Value(t.gameObject(), 10.0f, 20.0f, 0.5f, [&seen](float v) { seen = v; }).SetEase(Ease::Linear);
