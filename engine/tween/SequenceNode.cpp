@@ -30,14 +30,17 @@ void SequenceNode::Place(Item item) {
 
 bool SequenceNode::Insert(double at, const std::shared_ptr<TweenNode>& child) {
     if (!Editable("adding a tween")) return false;
-    if (!child || child.get() == this) return false;
+    if (!child) return false;
+    for (TweenNode* p = this; p; p = p->parent_)
+        if (p == child.get()) {
+            Log::Warning("Tween: ", Describe(), " cannot hold itself");
+            return false;
+        }
     if (child->parent_ || child->started() || child->finished()) {
         Log::Warning("Tween: ", child->Describe(), " cannot join ", Describe(),
                      ": it already runs on its own or in another sequence");
         return false;
     }
-    for (TweenNode* p = this; p; p = p->parent_)
-        if (p == child.get()) return false;  // a sequence inside itself
     if (child->loops < 0) {
         Log::Warning("Tween: ", child->Describe(),
                      " cannot loop for ever inside a sequence; playing it once");

@@ -182,6 +182,10 @@ TEST_F(Sequences, RefusesChangesOnceStartedAndTweensAlreadyRunning) {
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "already runs"));
     EXPECT_EQ(late.length(), 0);
     EXPECT_TRUE(running.IsActive());  // left as it was
+
+    Sequence loop = Tween::NewSequence(t.gameObject());
+    loop.Append(loop);
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "cannot hold itself"));
 }
 
 }  // namespace
