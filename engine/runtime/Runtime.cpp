@@ -336,6 +336,12 @@ void Runtime::OnDeactivated(GameObject& go) {
 GameObject* Runtime::Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene) {
     if (!root) return nullptr;
     GameObject* raw = root.get();
+    if (parent && !parent->gameObject().scene()) {
+        // Building a detached tree: it joins a scene, and wakes, when its root is attached.
+        raw->parent_ = &parent->gameObject();
+        parent->gameObject().children_.push_back(std::move(root));
+        return raw;
+    }
     Scene* target = parent ? parent->gameObject().scene() : (scene ? scene : active_);
     if (!target) target = persistent_.get();
     SetSceneRecursive(*raw, target, [&](GameObject& g) {

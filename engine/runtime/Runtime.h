@@ -97,6 +97,7 @@ public:
     Signal<Scene*, Scene*> activeSceneChanged;
 
     // Attaches a built tree under parent (or at the root of scene / the active scene) and wakes it.
+    // Under a detached parent it only joins that tree.
     GameObject* Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene = nullptr);
     void Destroy(Object* object, float delay = 0);
     void DontDestroyOnLoad(GameObject& go);
