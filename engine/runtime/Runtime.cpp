@@ -17,6 +17,14 @@ void SetSceneRecursive(GameObject& go, Scene* s, const std::function<void(GameOb
     each(go);
     for (auto& ch : go.children()) SetSceneRecursive(*ch, s, each);
 }
+
+// True when destroying target takes c with it.
+bool GoesWith(const Component& c, const Object& target) {
+    if (&c == &target) return true;
+    for (const GameObject* g = &c.gameObject(); g; g = g->parent())
+        if (g == &target) return true;
+    return false;
+}
 }  // namespace
 
 namespace detail {
@@ -42,6 +50,7 @@ struct Runtime::Scheduler {
     long serial = 0;     // bumped at each routine phase
     long endSerial = 0;  // bumped at each end-of-frame phase
     int iterating = 0;
+    std::vector<detail::RoutineEntry*> resuming;  // routines whose code runs now, innermost last
 };
 
 struct Runtime::SceneLoad {
@@ -431,6 +440,9 @@ void Runtime::Destroy(Object* object, float delay) {
         if (c->destroyRequested_) return;
         c->destroyRequested_ = true;
     }
+    // A routine destroying its own owner ends at its next wait, as when it deactivates it.
+    for (detail::RoutineEntry* e : routines_->resuming)
+        if (GoesWith(*e->owner, *object)) e->stopped = true;
     pendingDestroy_.emplace_back(object);
 }
 
@@ -709,7 +721,9 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
     owner.routines_.push_back(raw->id);
     uint64_t id = raw->id;
     raw->running = true;
+    routines_->resuming.push_back(raw);
     raw->h.resume();
+    routines_->resuming.pop_back();
     raw->running = false;
     if (raw->h.done() || raw->stopped) StopRoutine(id);
     return RoutineHandle(id);
@@ -740,10 +754,9 @@ void Runtime::RunRoutines(bool endOfFrame) {
     else
         ++s.serial;
     ++s.iterating;
-    size_t n = s.entries.size();
-    for (size_t i = 0; i < n; ++i) {
-        detail::RoutineEntry* e = s.entries[i].get();
-        if (e->finished || e->running || e->stopped) continue;
+    // Resumes e if what it waits for holds; true when it did.
+    auto step = [&](detail::RoutineEntry* e) {
+        if (e->finished || e->running || e->stopped) return false;
         const detail::WaitRequest& w = e->wait;
         bool ready = false;
         if (endOfFrame) {
@@ -761,13 +774,24 @@ void Runtime::RunRoutines(bool endOfFrame) {
                 case detail::WaitKind::EndOfFrame: break;
             }
         }
-        if (!ready || e->finished || e->stopped) continue;
+        if (!ready || e->finished || e->stopped) return false;
         uint64_t id = e->id;
         e->running = true;
         e->wait = {};
+        s.resuming.push_back(e);
         e->h.resume();
+        s.resuming.pop_back();
         e->running = false;
         if (e->h.done() || e->stopped) StopRoutine(id);
+        return true;
+    };
+    size_t n = s.entries.size();
+    for (size_t i = 0; i < n; ++i) step(s.entries[i].get());
+    // A routine awaiting one that ended in this phase resumes in it too, wherever it stands in the list.
+    for (bool resumed = !endOfFrame; resumed;) {
+        resumed = false;
+        for (size_t i = 0; i < s.entries.size(); ++i)
+            if (s.entries[i]->wait.kind == detail::WaitKind::Routine) resumed |= step(s.entries[i].get());
     }
     if (--s.iterating == 0)
         std::erase_if(s.entries, [](const std::unique_ptr<detail::RoutineEntry>& e) { return e->finished; });
