@@ -693,8 +693,9 @@ void Visit(GameObject& go, const std::function<void(GameObject&)>& fn, bool incl
 }  // namespace
 
 void Runtime::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+    // A scene being built counts: its objects are there for its own Awake calls.
     auto visitScene = [&](const Scene& s) {
-        if (!s.loaded_ || s.leaving_) return;
+        if (s.leaving_) return;
         for (size_t i = 0; i < s.roots_.size(); ++i) Visit(*s.roots_[i], fn, includeInactive);
     };
     for (size_t i = 0; i < scenes_.size(); ++i) visitScene(*scenes_[i]);
