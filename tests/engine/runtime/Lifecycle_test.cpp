@@ -236,26 +236,10 @@ TEST(Lifecycle, StartRunsOnceBeforeTheFirstFixedStepAndUpdateOnlyWhenEnabledAndA
     });
 }
 
-// A singleton: the first one registers, a later one destroys its own object in Awake.
-std::function<void(Recorder&)> Singleton(World& w) {
-    return [&w](Recorder& r) {
-        r.frames = true;
-        r.onAwake = [&w](Recorder& self) {
-            if (w.instance && w.instance.get() != &self)
-                Destroy(&self.gameObject());
-            else
-                w.instance = &self;
-        };
-        r.onDestroy = [&w](Recorder& self) {
-            if (w.instance == &self) w.instance = nullptr;
-        };
-    };
-}
-
 // Dup[dup (singleton), extra] / DupChild[dc].
 std::unique_ptr<GameObject> Duplicate(World& w) {
     auto go = World::Detached("Dup");
-    w.Rec(*go, "dup", true, Singleton(w));
+    w.Rec(*go, "dup", true, w.Singleton()).frames = true;
     w.Rec(*go, "extra").frames = true;
     w.Rec(w.Child(*go, "DupChild"), "dc").frames = true;
     return go;
@@ -267,7 +251,7 @@ TEST(Lifecycle, DuplicateDestroyedInItsOwnAwakeGetsOnlyItsAwakeCallsAndOnDestroy
          [](World& w) {
              w.SetScenes({{"S", [](World& w, World::Roots& roots) {
                                auto one = World::Detached("One");
-                               w.Rec(*one, "one", true, Singleton(w));
+                               w.Rec(*one, "one", true, w.Singleton());
                                roots.push_back(std::move(one));
                                roots.push_back(Duplicate(w));
                            }}});
@@ -277,7 +261,7 @@ TEST(Lifecycle, DuplicateDestroyedInItsOwnAwakeGetsOnlyItsAwakeCallsAndOnDestroy
          {"dup.Awake", "extra.Awake", "dup.OnDestroy", "extra.OnDestroy"}},
         {"instantiated into a running scene",
          [](World& w) {
-             w.Rec(w.Root("One"), "one", true, Singleton(w));
+             w.Rec(w.Root("One"), "one", true, w.Singleton());
              w.Step();
              w.rt.Attach(Duplicate(w), nullptr);
              w.Step(3);
@@ -285,13 +269,13 @@ TEST(Lifecycle, DuplicateDestroyedInItsOwnAwakeGetsOnlyItsAwakeCallsAndOnDestroy
          {"dup.Awake", "extra.Awake", "dup.OnDestroy", "extra.OnDestroy"}},
         {"added to an object that already runs: the others get no further Update and no OnDisable",
          [](World& w) {
-             w.Rec(w.Root("One"), "one", true, Singleton(w));
+             w.Rec(w.Root("One"), "one", true, w.Singleton());
              GameObject& go = w.Root("Dup");
              w.Rec(go, "extra").frames = true;
              w.Rec(w.Child(go, "DupChild"), "dc").frames = true;
              w.Step();
              w.Take();
-             w.Rec(go, "dup", true, Singleton(w));
+             w.Rec(go, "dup", true, w.Singleton()).frames = true;
              w.Step(3);
          },
          {"dup.Awake", "extra.OnDestroy", "dup.OnDestroy"}},

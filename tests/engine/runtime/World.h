@@ -102,6 +102,33 @@ public:
         throw std::runtime_error("no object at " + path);
     }
 
+    // Makes a recorder a singleton: the first registers in instance (and, when persistent, leaves
+    // its scene for the persistent set); a later one destroys its own object in Awake.
+    std::function<void(Recorder&)> Singleton(bool persistent = false) {
+        return [this, persistent](Recorder& r) {
+            r.onAwake = [this, persistent](Recorder& self) {
+                if (instance && instance.get() != &self) {
+                    Destroy(&self.gameObject());
+                    return;
+                }
+                instance = &self;
+                if (persistent) DontDestroyOnLoad(self.gameObject());
+            };
+            r.onDestroy = [this](Recorder& self) {
+                if (instance == &self) instance = nullptr;
+            };
+        };
+    }
+    // Logs "loaded <name>" and "unloaded <name>" as the scene signals fire (for build scenes only:
+    // the runtime's placeholder for objects made before the first load is left out).
+    void WatchScenes() {
+        connections_.push_back(
+            rt.sceneLoaded.Connect([this](Scene& s, LoadSceneMode) { Mark("loaded " + s.name()); }));
+        connections_.push_back(rt.sceneUnloaded.Connect([this](Scene& s) {
+            if (s.buildIndex() >= 0) Mark("unloaded " + s.name());
+        }));
+    }
+
     void Mark(const std::string& line) { log->push_back(line); }
     // The log so far, cleared.
     Lines Take() { return std::exchange(*log, {}); }
@@ -128,6 +155,7 @@ private:
     }
     std::vector<std::pair<std::string, SceneContents>> scenes_;
     std::vector<Ref<Recorder>> recorders_;
+    std::vector<Connection> connections_;
 };
 
 }  // namespace engine::test
