@@ -1,5 +1,7 @@
 #include "engine/runtime/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -34,7 +36,11 @@ int RandomSource::Range(int min, int maxExclusive) {
 
 float RandomSource::Value() { return float(double(NextU32()) / 4294967295.0); }
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+    // In double, so the ends come out exact (a float max - min rounds) and wide ranges do not overflow.
+    double r = double(min) + (double(max) - double(min)) * double(Value());
+    return float(std::clamp(r, double(std::min(min, max)), double(std::max(min, max))));
+}
 
 RandomSource& Random::Source() {
     static RandomSource source;
