@@ -138,6 +138,20 @@ TEST(Routine, StopsWithItsOwnerAndWhenItStopsItself) {
              w.Step(2);
          },
          {"tick f1 between", "tick f2 routines", "r.OnDisable", "r.OnEnable"}},
+        {"started in OnEnable: runs, stops with the deactivation, starts anew with the next activation",
+         [](World& w, Runner& r) {
+             r.onEnable = [](Recorder& self) {
+                 auto& runner = static_cast<Runner&>(self);
+                 runner.StartRoutine(runner.Ticks("tick"));
+             };
+             r.gameObject().SetActive(false);
+             r.gameObject().SetActive(true);
+             w.Step();
+             r.gameObject().SetActive(false);
+             w.Step();
+             EXPECT_EQ(w.rt.routineCount(), 0u);
+         },
+         {"r.OnDisable", "r.OnEnable", "tick f1 between", "tick f2 routines", "r.OnDisable"}},
         {"deactivating a parent stops the routines below it",
          [](World& w, Runner& r) {
              GameObject& parent = w.Root("Parent");

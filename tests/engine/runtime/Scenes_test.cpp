@@ -110,6 +110,7 @@ TEST(Scenes, LoadsTearDownAndKeepThePersistentSet) {
          [](World& w) {
              EXPECT_EQ(w.rt.UnloadSceneAsync(2), nullptr);
              AsyncOp first = w.rt.UnloadSceneAsync(0);
+             EXPECT_FALSE(first->isDone());
              EXPECT_EQ(w.rt.UnloadSceneAsync(0), first);
              w.Step();
              EXPECT_EQ(w.rt.UnloadSceneAsync(0), nullptr);
