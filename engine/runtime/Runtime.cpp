@@ -122,7 +122,7 @@ void Runtime::Frame() {
     RunSystems(Phase::Start);
     RunSystems(Phase::PlatformEvents);  // 2
     HandleAppEvents();
-    if (paused_ || quitHandled_) return;
+    if (paused_ || quitHandled_) return;  // going to the background stops the frame here
     queue_.Drain();  // 3
     RunSystems(Phase::MainThreadQueue);
     RunFixedSteps();  // 4
@@ -418,6 +418,10 @@ void Runtime::MoveToScene(GameObject& go, Scene& scene) {
 
 void Runtime::Destroy(Object* object, float delay) {
     if (!object || !object->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object); go && !go->scene()) {
+        Log::Error("Destroy: '", go->name, "' is not in a scene; a detached tree is freed by its owner");
+        return;
+    }
     if (delay > 0) {
         delayedDestroy_.emplace_back(timing_.time + delay, Ref<Object>(object));
         return;
@@ -508,7 +512,7 @@ void Runtime::TearDown(Scene& scene) {
         roots.clear();
     }
     scene.loaded_ = false;
-    if (!scene.persistent_) sceneUnloaded.Emit(scene);
+    if (!scene.persistent_ && scene.buildIndex_ >= 0) sceneUnloaded.Emit(scene);
     if (active_ == &scene) active_ = nullptr;
 }
 

@@ -94,7 +94,6 @@ public:
 
     Signal<Scene&, LoadSceneMode> sceneLoaded;
     Signal<Scene&> sceneUnloaded;
-    Signal<Scene*, Scene*> activeSceneChanged;
 
     // Attaches a built tree under parent (or at the root of scene / the active scene) and wakes it.
     // Under a detached parent it only joins that tree.
