@@ -1,2 +1,24 @@
-#include "engine/runtime/Runtime.h"
-int main() { engine::FakeClock c; engine::Runtime rt(c); rt.Frame(); return 0; }
+// The game's entry point: a window on the desktop, or headless for tests and tools.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AppHost.h"
+#include "engine/platform/HostOptions.h"
+
+int main(int argc, char** argv) {
+    engine::HostOptions defaults;
+    defaults.title = "Hidden Objects";
+    defaults.contentDir = HO_DEFAULT_CONTENT;
+    auto parsed = engine::ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), defaults);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "game: %s\nTry 'game --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(engine::HostUsage("game").c_str(), stdout);
+        return 0;
+    }
+    engine::AppHost host(parsed.options);
+    return host.Run();
+}

@@ -1,0 +1,135 @@
+// The built game, run as a user would run it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine_tests::TempFolder;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Runs the game with args; SDL gets its dummy drivers whatever the caller's environment says.
+Outcome RunGame(const TempFolder& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string var = *e;
+        if (var.rfind("SDL_VIDEODRIVER=", 0) != 0 && var.rfind("SDL_AUDIODRIVER=", 0) != 0)
+            env.push_back(var);
+    }
+    env.push_back("SDL_VIDEODRIVER=dummy");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<std::string> argv{HO_GAME_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    auto pointers = [](std::vector<std::string>& list) {
+        std::vector<char*> p;
+        for (auto& s : list) p.push_back(s.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    auto argvP = pointers(argv), envP = pointers(env);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, (dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Outcome o;
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, HO_GAME_EXE, &files, nullptr, argvP.data(), envP.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (rc != 0) {
+        ADD_FAILURE() << "cannot start " << HO_GAME_EXE << ": " << std::strerror(rc);
+        return o;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    o.out = ReadFile(dir / "stdout");
+    o.err = ReadFile(dir / "stderr");
+    return o;
+}
+
+TEST(Game, RunsFiveSecondsHeadlessAndQuitsCleanly) {
+    TempFolder dir;
+    Outcome o = RunGame(
+        dir, {"--headless", "--run-seconds", "5", "--data-dir", dir / "data", "--log", dir / "game.log"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(fs::is_directory(dir / "data"));
+
+    auto log = Lines(ReadFile(dir / "game.log"));
+    ASSERT_FALSE(log.empty());
+    for (const std::string& line : log) {
+        EXPECT_TRUE(line.rfind("INFO: ", 0) == 0 || line.rfind("WARNING: ", 0) == 0 ||
+                    line.rfind("ERROR: ", 0) == 0)
+            << "a line without its level: " << line;
+        EXPECT_EQ(line.rfind("ERROR: ", 0), std::string::npos) << line;
+    }
+    auto has = [&](const std::string& fragment) {
+        for (auto& line : log)
+            if (line.find(fragment) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("INFO: Host: first scene 'SceneStartup'"));
+    EXPECT_TRUE(has("INFO: Host: stopped after 5.01667 game seconds, 301 frames"));
+}
+
+TEST(Game, ExitCodesTellHowItEnded) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string stream;  // "out" or "err"
+        std::string text;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "out", "--run-seconds S"},
+        {{"--bogus"}, 2, "err", "game: unknown option '--bogus'"},
+        {{"--headless", "--run-seconds", "soon"}, 2, "err", "bad value 'soon' for --run-seconds"},
+        {{"--screenshot", "shot.png"}, 2, "err", "FILE@SECONDS"},
+        {{"--headless", "--content", "/nonexistent"}, 1, "err", "ERROR: No content folder at /nonexistent"},
+        {{}, 1, "err", "ERROR: Cannot open a window: no display"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        TempFolder dir;
+        auto args = c.args;
+        args.insert(args.end(), {"--data-dir", dir / "data"});
+        Outcome o = RunGame(dir, args);
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
+        const std::string& text = c.stream == "out" ? o.out : o.err;
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+        if (c.exitCode == 1) {
+            EXPECT_EQ(Lines(o.err).size(), 1u) << o.err;  // one clear line, no crash
+        }
+    }
+}
+
+}  // namespace
