@@ -32,7 +32,7 @@ ho_as_root() {
 # Under sudo, build and run as the user who asked, so the build folders stay theirs and the game
 # opens on their display.
 ho_as_user() {
-    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ] && command -v sudo >/dev/null 2>&1; then
         local uid env=()
         uid="$(id -u "$SUDO_USER")"
         if [ -z "${XDG_RUNTIME_DIR:-}" ] && [ -d "/run/user/$uid" ]; then export XDG_RUNTIME_DIR="/run/user/$uid"; fi
