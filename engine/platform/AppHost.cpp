@@ -228,50 +228,57 @@ void AppHost::PumpEvents() {
 }
 
 void AppHost::MapEvent(const SDL_Event& e) {
+    AppEvent app;
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
-            runtime_->RequestQuit();
-            return;
+            app = AppEvent::Quit;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
-            runtime_->PostAppEvent(AppEvent::Background);
-            return;
+            app = AppEvent::Background;
+            break;
         case SDL_APP_DIDENTERFOREGROUND:
-            runtime_->PostAppEvent(AppEvent::Foreground);
-            return;
+            app = AppEvent::Foreground;
+            break;
         case SDL_WINDOWEVENT:
-            break;
-        default:
-            return;
-    }
-    switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-            runtime_->PostAppEvent(AppEvent::Background);
-            break;
-        // Any way back from a minimised window resumes; Foreground does nothing when not paused.
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            runtime_->PostAppEvent(AppEvent::Foreground);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            runtime_->PostAppEvent(AppEvent::FocusLost);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            runtime_->PostAppEvent(AppEvent::FocusGained);
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            runtime_->RequestQuit();
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (window_) {
-                Display& display = runtime_->Service<Display>();
-                SDL_GetWindowSizeInPixels(window_, &display.width, &display.height);
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    app = AppEvent::Background;
+                    break;
+                // Any way back from a minimised window resumes; Foreground does nothing when not paused.
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    app = AppEvent::Foreground;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    app = AppEvent::FocusLost;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    app = AppEvent::FocusGained;
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    app = AppEvent::Quit;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (window_) {
+                        Display& display = runtime_->Service<Display>();
+                        SDL_GetWindowSizeInPixels(window_, &display.width, &display.height);
+                    }
+                    return;
+                default:
+                    return;
             }
             break;
         default:
-            break;
+            return;
     }
+    // Several events of one batch may say the same (shown and restored): log the change once.
+    if (app == AppEvent::Background && !backgrounded_) Log::Info("Host: paused");
+    if (app == AppEvent::Foreground && backgrounded_) Log::Info("Host: resumed");
+    if (app == AppEvent::Background || app == AppEvent::Foreground)
+        backgrounded_ = app == AppEvent::Background;
+    runtime_->PostAppEvent(app);
 }
 
 double AppHost::elapsed() const {

@@ -69,6 +69,7 @@ private:
     int platformSystem_ = 0;
     bool quitRequested_ = false;
     bool runEnded_ = false;
+    bool backgrounded_ = false;  // the last pause or resume posted was a pause
     std::vector<ScreenshotRequest> pendingShots_;
     double nextFrameAt_ = 0;  // seconds of real clock
 };
