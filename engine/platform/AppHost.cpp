@@ -166,16 +166,16 @@ bool AppHost::OpenVideo() {
 }
 
 bool AppHost::OpenData() {
+    std::error_code ec;
     if (!options_.dataDir.empty()) {
         SetDataFolder(options_.dataDir);
-        std::error_code ec;
         if (!std::filesystem::is_directory(options_.dataDir, ec)) {
             Log::Error("Cannot create the data folder ", options_.dataDir);
             return false;
         }
     }
     if (options_.contentDir.empty()) return true;
-    if (!std::filesystem::is_directory(options_.contentDir)) {
+    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
         Log::Error("No content folder at ", options_.contentDir);
         return false;
     }
