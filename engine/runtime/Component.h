@@ -70,7 +70,8 @@ private:
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;
     unsigned unusedHooks_ = 0;
-    long slot_ = -1;  // index in the runtime's component list
+    long slot_ = -1;             // index in the runtime's component list
+    long hookSlot_[3] = {-1, -1, -1};  // index in the runtime's Update, FixedUpdate, LateUpdate lists
     std::vector<uint64_t> routines_;
 };
 

@@ -51,6 +51,7 @@ struct Runtime::Scheduler {
     long endSerial = 0;  // bumped at each end-of-frame phase
     int iterating = 0;
     std::vector<detail::RoutineEntry*> resuming;  // routines whose code runs now, innermost last
+    uint64_t ended = 0;                           // routines that have ended so far
 };
 
 struct Runtime::SceneLoad {
@@ -127,13 +128,13 @@ void Runtime::Frame() {
     RunSystems(Phase::MainThreadQueue);
     RunFixedSteps();  // 4
     RunSystems(Phase::Touch);  // 5
-    RunUpdates(Component::kUpdateHook);  // 6
+    RunUpdates(0);  // 6
     RunSystems(Phase::Update);
     RunRoutines(false);  // 7
     RunSystems(Phase::Routines);
     RunSystems(Phase::Tweens);     // 8
     RunSystems(Phase::Animation);  // 9
-    RunUpdates(Component::kLateUpdateHook);  // 10
+    RunUpdates(2);  // 10
     RunSystems(Phase::LateUpdate);
     DestroyPhase();  // 11
     RunSystems(Phase::Destroy);
@@ -242,22 +243,46 @@ void Runtime::RunFixedSteps() {
     while (timing_.fixedTime + step <= timing_.time + 1e-9) {
         timing_.fixedTime += step;
         timing_.inFixedStep = true;
-        RunUpdates(Component::kFixedUpdateHook);
+        RunUpdates(1);
         RunSystems(Phase::FixedUpdate);
         timing_.inFixedStep = false;
     }
 }
 
-void Runtime::RunUpdates(unsigned hook) {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->enableDelivered_ || (c->unusedHooks_ & hook)) continue;
-        switch (hook) {
-            case Component::kUpdateHook: c->Update(); break;
-            case Component::kFixedUpdateHook: c->FixedUpdate(); break;
-            case Component::kLateUpdateHook: c->LateUpdate(); break;
+void Runtime::RunUpdates(int k) {
+    static constexpr unsigned kBits[3] = {Component::kUpdateHook, Component::kFixedUpdateHook,
+                                          Component::kLateUpdateHook};
+    std::vector<Component*>& list = hookLists_[k];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->enableDelivered_) continue;
+        switch (k) {
+            case 0: c->Update(); break;
+            case 1: c->FixedUpdate(); break;
+            default: c->LateUpdate(); break;
+        }
+        if (c->unusedHooks_ & kBits[k]) {
+            // The base version ran: this class never uses the hook.
+            list[i] = nullptr;
+            c->hookSlot_[k] = -1;
+            hookListDirty_[k] = true;
         }
     }
+    CompactHookList(k);
+}
+
+void Runtime::CompactHookList(int k) {
+    if (!hookListDirty_[k]) return;
+    std::vector<Component*>& list = hookLists_[k];
+    size_t w = 0;
+    for (size_t r = 0; r < list.size(); ++r) {
+        if (!list[r]) continue;
+        list[w] = list[r];
+        list[w]->hookSlot_[k] = long(w);
+        ++w;
+    }
+    list.resize(w);
+    hookListDirty_[k] = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,6 +292,10 @@ void Runtime::Register(Component& c) {
     if (c.slot_ >= 0) return;
     c.slot_ = long(components_.size());
     components_.push_back(&c);
+    for (int k = 0; k < 3; ++k) {
+        c.hookSlot_[k] = long(hookLists_[k].size());
+        hookLists_[k].push_back(&c);
+    }
     if (!c.started_) ++unstarted_;
 }
 
@@ -274,6 +303,12 @@ void Runtime::Unregister(Component& c) {
     if (c.slot_ < 0) return;
     components_[size_t(c.slot_)] = nullptr;
     c.slot_ = -1;
+    for (int k = 0; k < 3; ++k)
+        if (c.hookSlot_[k] >= 0) {
+            hookLists_[k][size_t(c.hookSlot_[k])] = nullptr;
+            c.hookSlot_[k] = -1;
+            hookListDirty_[k] = true;
+        }
     if (!c.started_) --unstarted_;
     componentsDirty_ = true;
 }
@@ -289,6 +324,7 @@ void Runtime::CompactComponents() {
     }
     components_.resize(w);
     componentsDirty_ = false;
+    for (int k = 0; k < 3; ++k) CompactHookList(k);
 }
 
 void Runtime::CallAwake(Component& c) {
@@ -741,6 +777,7 @@ void Runtime::StopRoutine(uint64_t id) {
     e->stopped = true;
     if (e->running) return;  // ends at its next wait, when it is suspended
     routines_->byId.erase(it);
+    ++routines_->ended;
     e->finished = true;
     auto h = e->h;
     e->h = {};
@@ -791,9 +828,10 @@ void Runtime::RunRoutines(bool endOfFrame) {
         return true;
     };
     size_t n = s.entries.size();
+    uint64_t endedBefore = s.ended;
     for (size_t i = 0; i < n; ++i) step(s.entries[i].get());
     // A routine awaiting one that ended in this phase resumes in it too, wherever it stands in the list.
-    for (bool resumed = !endOfFrame; resumed;) {
+    for (bool resumed = !endOfFrame && s.ended != endedBefore; resumed;) {
         resumed = false;
         for (size_t i = 0; i < s.entries.size(); ++i)
             if (s.entries[i]->wait.kind == detail::WaitKind::Routine) resumed |= step(s.entries[i].get());

@@ -146,7 +146,7 @@ private:
     void RunStarts();
     void HandleAppEvents();
     void RunFixedSteps();
-    void RunUpdates(unsigned hook);
+    void RunUpdates(int hookIndex);
     void RunRoutines(bool endOfFrame);
     void DestroyPhase();
     void DestroyNow(Object& object);
@@ -155,6 +155,7 @@ private:
     void Activate(SceneLoad& load);
     void CompleteSceneOps();
     void CompactComponents();
+    void CompactHookList(int hookIndex);
     void Broadcast(const std::function<void(Component&)>& fn);
     Scene* NewScene(int buildIndex);
     std::unique_ptr<GameObject> Detach(GameObject& go);
@@ -185,6 +186,10 @@ private:
     std::vector<Component*> components_;  // creation order; null where destroyed
     size_t unstarted_ = 0;
     bool componentsDirty_ = false;
+    // Per hook (Update, FixedUpdate, LateUpdate): the components that may use it, creation order;
+    // one found not to override the hook leaves the list after its first call.
+    std::vector<Component*> hookLists_[3];
+    bool hookListDirty_[3] = {false, false, false};
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::pair<double, Ref<Object>>> delayedDestroy_;
     std::vector<const GameObject*> awakeStack_;
