@@ -17,7 +17,9 @@ template <class E>
 class EnumNames {
 public:
     static bool Register(std::initializer_list<std::pair<const char*, E>> names) {
-        for (auto& [name, value] : names) Table().emplace_back(name, value);
+        // The same names may come from several places (a header's registration in each file).
+        for (auto& [name, value] : names)
+            if (!Find(name)) Table().emplace_back(name, value);
         return true;
     }
     static std::optional<E> Find(std::string_view name) {

@@ -174,7 +174,7 @@ bool Fields::IsExternal(const OrderedJson& j) const {
 
 Object* Fields::ReadExternal(const OrderedJson& j) {
     const OrderedJson& index = j["external"];
-    if (!index.is_number_unsigned() || index.get<size_t>() >= ctx_->externals->size()) {
+    if (!index.is_number_integer() || index.get<long long>() < 0 || index.get<size_t>() >= ctx_->externals->size()) {
         Error("bad external reference " + Json::Dump(j));
         return nullptr;
     }
@@ -215,6 +215,11 @@ OrderedJson Fields::WriteAssetRef(const Object* target) {
     }
     Emit(*ctx_, location_, path_, "an asset made in code (" + Describe(target) + ") is not written", true);
     return nullptr;
+}
+
+std::string Fields::ClassName(const std::type_info& type) {
+    const ComponentRegistry::Type* registered = ComponentRegistry::Find(std::type_index(type));
+    return registered ? registered->name : TypeLabel(type);
 }
 
 std::string Fields::Describe(const Object* o) const {

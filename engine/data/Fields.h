@@ -25,13 +25,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/data/EnumNames.h"
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
-#include "engine/data/TypeLabel.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Math.h"
 
@@ -145,6 +145,8 @@ private:
     bool ReadInteger(const OrderedJson& j, long long& out, long long lo, unsigned long long hi) const;
     void ReadVector(const OrderedJson& j, float* out, int minCount, int count, const char* keys);
     std::string Describe(const Object* o) const;
+    // The registered name of a class, else its C++ name.
+    static std::string ClassName(const std::type_info& type);
 
     Mode mode_;
     Context* ctx_;
@@ -385,8 +387,7 @@ void Fields::AssignTreeRef(Object* found, const OrderedJson& j, Ref<T>& value) {
         target = found;
     }
     if (!target) {
-        Error("reference " + Json::Dump(j) + " is " + Describe(found) + ", not a " +
-              TypeLabel(typeid(T)));
+        Error("reference " + Json::Dump(j) + " is " + Describe(found) + ", not a " + ClassName(typeid(T)));
         return;
     }
     value = Ref<T>(target);

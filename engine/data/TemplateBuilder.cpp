@@ -143,8 +143,10 @@ std::unique_ptr<GameObject> Builder::Build(const OrderedJson& j, Frame& frame,
 
 std::unique_ptr<GameObject> Builder::Nested(const OrderedJson& j, Frame& frame,
                                             const std::optional<std::string>& parent) {
-    std::string shown = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "?";
     const OrderedJson& path = j["template"];
+    // Named in messages before the template is read: the entry's name, else the template's file name.
+    std::string shown = path.is_string() ? path.get<std::string>().substr(path.get<std::string>().rfind('/') + 1) : "?";
+    if (j.contains("name") && j["name"].is_string()) shown = j["name"].get<std::string>();
     if (!path.is_string()) {
         Fail(frame, JoinLocation(parent, shown), "expected a template path, got " + Json::Describe(path));
         return nullptr;

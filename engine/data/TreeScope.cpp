@@ -66,16 +66,22 @@ GameObject* TreeScope::FindObject(const std::string& pathIn, std::string& why) c
     return &t->gameObject();
 }
 
+namespace {
+bool IsIndex(const OrderedJson* j, size_t size) {
+    return j && j->is_number_integer() && j->get<long long>() >= 0 && j->get<unsigned long long>() < size;
+}
+}  // namespace
+
 Object* TreeScope::FindById(const OrderedJson& id, std::string& why) const {
     const OrderedJson* node = id.contains("node") ? &id["node"] : nullptr;
-    if (!node || !node->is_number_unsigned() || node->get<size_t>() >= nodes_.size()) {
+    if (!IsIndex(node, nodes_.size())) {
         why = "bad object id";
         return nullptr;
     }
     GameObject* go = nodes_[node->get<size_t>()];
     if (!id.contains("component")) return go;
     const OrderedJson& k = id["component"];
-    if (!k.is_number_unsigned() || k.get<size_t>() >= go->components().size()) {
+    if (!IsIndex(&k, go->components().size())) {
         why = "bad component id";
         return nullptr;
     }
