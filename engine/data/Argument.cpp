@@ -4,13 +4,20 @@ namespace engine {
 
 const char* Argument::KindName(Kind kind) {
     switch (kind) {
-        case Kind::None: return "nothing";
-        case Kind::Int: return "an int";
-        case Kind::Float: return "a float";
-        case Kind::Text: return "a text";
-        case Kind::Bool: return "a bool";
-        case Kind::Vec2: return "a Vec2";
-        case Kind::Object: return "an object";
+        case Kind::None:
+            return "nothing";
+        case Kind::Int:
+            return "an int";
+        case Kind::Float:
+            return "a float";
+        case Kind::Text:
+            return "a text";
+        case Kind::Bool:
+            return "a bool";
+        case Kind::Vec2:
+            return "a Vec2";
+        case Kind::Object:
+            return "an object";
     }
     return "nothing";
 }

@@ -32,9 +32,13 @@ public:
     bool AsBool() const { return kind() == Kind::Bool && std::get<bool>(value_); }
     Vec2 AsVec2() const { return kind() == Kind::Vec2 ? std::get<Vec2>(value_) : Vec2{}; }
     // Null when none or destroyed.
-    Object* AsObject() const { return kind() == Kind::Object ? std::get<Ref<Object>>(value_).get() : nullptr; }
+    Object* AsObject() const {
+        return kind() == Kind::Object ? std::get<Ref<Object>>(value_).get() : nullptr;
+    }
     // Whether this argument can be passed where kind is wanted.
-    bool Fits(Kind wanted) const { return kind() == wanted || (wanted == Kind::Float && kind() == Kind::Int); }
+    bool Fits(Kind wanted) const {
+        return kind() == wanted || (wanted == Kind::Float && kind() == Kind::Int);
+    }
 
 private:
     std::variant<std::monostate, int, float, std::string, bool, Vec2, Ref<Object>> value_;

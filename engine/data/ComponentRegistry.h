@@ -29,7 +29,7 @@ public:
         std::type_index type;
         Kind kind;
         std::function<std::unique_ptr<Object>()> create;  // null for abstract classes
-        bool (*isA)(const Object&);                        // the object is of this class or derived
+        bool (*isA)(const Object&);                       // the object is of this class or derived
     };
 
     template <class T>

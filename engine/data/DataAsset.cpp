@@ -6,7 +6,8 @@
 
 namespace engine {
 
-const bool DataAsset::loaderRegistered_ = Resources::RegisterLoader<DataAsset>({".json"}, DataAsset::LoadFile);
+const bool DataAsset::loaderRegistered_ =
+    Resources::RegisterLoader<DataAsset>({".json"}, DataAsset::LoadFile);
 
 std::unique_ptr<DataAsset> DataAsset::LoadFile(const ResourceFile& file) {
     std::string source = file.path + file.extension;
@@ -35,7 +36,8 @@ std::unique_ptr<DataAsset> DataAsset::LoadFile(const ResourceFile& file) {
         f.TypeError("an object of fields", values);
     } else {
         asset->Fields(f);
-        f.ReportUnknown(nested ? std::initializer_list<std::string_view>{} : std::initializer_list<std::string_view>{"type"});
+        f.ReportUnknown(nested ? std::initializer_list<std::string_view>{}
+                               : std::initializer_list<std::string_view>{"type"});
     }
     if (nested)
         for (auto it = j.begin(); it != j.end(); ++it)

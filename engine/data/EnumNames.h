@@ -49,5 +49,6 @@ private:
 
 }  // namespace engine
 
-#define ENGINE_ENUM(Type, ...) \
-    [[maybe_unused]] static const bool ENGINE_UNIQUE(engineEnum_) = ::engine::EnumNames<Type>::Register({__VA_ARGS__});
+#define ENGINE_ENUM(Type, ...)                                      \
+    [[maybe_unused]] static const bool ENGINE_UNIQUE(engineEnum_) = \
+        ::engine::EnumNames<Type>::Register({__VA_ARGS__});

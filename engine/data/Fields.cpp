@@ -66,7 +66,9 @@ const OrderedJson* Fields::Take(std::string_view name) {
     return nullptr;
 }
 
-void Fields::Error(std::string_view message) const { Emit(*ctx_, location_, path_, message); }
+void Fields::Error(std::string_view message) const {
+    Emit(*ctx_, location_, path_, message);
+}
 
 void Fields::TypeError(const char* expected, const OrderedJson& got) const {
     Error(std::string("expected ") + expected + ", got " + Json::Describe(got));
@@ -127,8 +129,8 @@ bool Fields::ReadInteger(const OrderedJson& j, long long& out, long long lo, uns
 
 void Fields::ReadVector(const OrderedJson& j, float* out, int minCount, int count, const char* keys) {
     std::string expected = "a list of " + std::to_string(minCount) +
-                           (minCount == count ? "" : " or " + std::to_string(count)) + " numbers or an object {" +
-                           std::string(keys) + "}";
+                           (minCount == count ? "" : " or " + std::to_string(count)) +
+                           " numbers or an object {" + std::string(keys) + "}";
     if (j.is_array()) {
         bool numbers = true;
         for (auto& e : j) numbers = numbers && e.is_number();
@@ -174,7 +176,8 @@ bool Fields::IsExternal(const OrderedJson& j) const {
 
 Object* Fields::ReadExternal(const OrderedJson& j) {
     const OrderedJson& index = j["external"];
-    if (!index.is_number_integer() || index.get<long long>() < 0 || index.get<size_t>() >= ctx_->externals->size()) {
+    if (!index.is_number_integer() || index.get<long long>() < 0 ||
+        index.get<size_t>() >= ctx_->externals->size()) {
         Error("bad external reference " + Json::Dump(j));
         return nullptr;
     }
@@ -227,7 +230,8 @@ std::string Fields::Describe(const Object* o) const {
     if (auto* go = dynamic_cast<const GameObject*>(o)) return "the object '" + go->name + "'";
     std::string type = ComponentRegistry::NameOf(*o);
     if (type.empty()) type = TypeLabel(typeid(*o));
-    if (auto* c = dynamic_cast<const Component*>(o)) return "a " + type + " on '" + c->gameObject().name + "'";
+    if (auto* c = dynamic_cast<const Component*>(o))
+        return "a " + type + " on '" + c->gameObject().name + "'";
     return "a " + type;
 }
 

@@ -43,7 +43,9 @@ class Fields;
 
 namespace detail {
 template <class T>
-concept HasFields = requires(T& t, engine::Fields& f) { t.Fields(f); };
+concept HasFields = requires(T& t, engine::Fields& f) {
+    t.Fields(f);
+};
 template <class T>
 concept HasFieldCodec = requires(T& t, const T& ct, engine::Fields& f, const OrderedJson& j) {
     t.ReadField(f, j);
@@ -322,7 +324,8 @@ OrderedJson Fields::WriteValue(T& value) {
     } else if constexpr (std::is_same_v<V, Vec3>) {
         return OrderedJson::array({Json::Float(value.x), Json::Float(value.y), Json::Float(value.z)});
     } else if constexpr (std::is_same_v<V, Color>) {
-        return OrderedJson::array({Json::Float(value.r), Json::Float(value.g), Json::Float(value.b), Json::Float(value.a)});
+        return OrderedJson::array(
+            {Json::Float(value.r), Json::Float(value.g), Json::Float(value.b), Json::Float(value.a)});
     } else {
         static_assert(sizeof(V) == 0, "engine::Fields: unsupported member type");
     }

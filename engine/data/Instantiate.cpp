@@ -17,7 +17,8 @@ struct WorldPlacement {
     std::optional<Vec3> scale;  // world scale; none keeps the local one
 };
 
-GameObject* Place(std::unique_ptr<GameObject> root, Transform* parent, const std::optional<WorldPlacement>& world) {
+GameObject* Place(std::unique_ptr<GameObject> root, Transform* parent,
+                  const std::optional<WorldPlacement>& world) {
     if (!root) return nullptr;
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime) {

@@ -95,15 +95,23 @@ std::string Json::Describe(const OrderedJson& value) {
     std::string shown = Dump(value);
     if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
     switch (value.type()) {
-        case OrderedJson::value_t::null: return "null";
-        case OrderedJson::value_t::boolean: return "a boolean " + shown;
+        case OrderedJson::value_t::null:
+            return "null";
+        case OrderedJson::value_t::boolean:
+            return "a boolean " + shown;
         case OrderedJson::value_t::number_integer:
-        case OrderedJson::value_t::number_unsigned: return "an integer " + shown;
-        case OrderedJson::value_t::number_float: return "a number " + shown;
-        case OrderedJson::value_t::string: return "a text " + shown;
-        case OrderedJson::value_t::array: return "a list " + shown;
-        case OrderedJson::value_t::object: return "an object " + shown;
-        default: return shown;
+        case OrderedJson::value_t::number_unsigned:
+            return "an integer " + shown;
+        case OrderedJson::value_t::number_float:
+            return "a number " + shown;
+        case OrderedJson::value_t::string:
+            return "a text " + shown;
+        case OrderedJson::value_t::array:
+            return "a list " + shown;
+        case OrderedJson::value_t::object:
+            return "an object " + shown;
+        default:
+            return shown;
     }
 }
 

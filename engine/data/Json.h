@@ -11,7 +11,7 @@ using OrderedJson = nlohmann::ordered_json;
 class Json {
 public:
     struct Result {
-        OrderedJson value;   // null unless ok
+        OrderedJson value;  // null unless ok
         bool ok = false;
         bool missing = false;  // the file does not exist (or cannot be opened)
         std::string error;     // "<source>: line 3, column 7: ..." when not ok

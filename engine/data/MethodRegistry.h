@@ -24,11 +24,11 @@ namespace engine {
 namespace detail {
 template <class M>
 struct MemberTraits;
-#define ENGINE_MEMBER_TRAITS(QUALIFIERS)                 \
-    template <class R, class C, class... A>              \
-    struct MemberTraits<R (C::*)(A...) QUALIFIERS> {     \
-        using Class = C;                                 \
-        using Args = std::tuple<A...>;                   \
+#define ENGINE_MEMBER_TRAITS(QUALIFIERS)             \
+    template <class R, class C, class... A>          \
+    struct MemberTraits<R (C::*)(A...) QUALIFIERS> { \
+        using Class = C;                             \
+        using Args = std::tuple<A...>;               \
     };
 ENGINE_MEMBER_TRAITS()
 ENGINE_MEMBER_TRAITS(const)
@@ -65,7 +65,8 @@ constexpr Argument::Kind ArgumentKindOf() {
     else if constexpr (std::is_base_of_v<Object, std::remove_cv_t<typename RefTarget<D>::type>>)
         return Argument::Kind::Object;
     else
-        static_assert(sizeof(D) == 0, "ENGINE_METHOD: the argument must be int, float, text, bool, Vec2 or an object");
+        static_assert(sizeof(D) == 0,
+                      "ENGINE_METHOD: the argument must be int, float, text, bool, Vec2 or an object");
 }
 
 template <class P>
@@ -107,7 +108,8 @@ public:
     static bool Register(std::string_view typeName, std::string name, M method) {
         Method m;
         m.name = std::move(name);
-        m.typeName = std::string(typeName.substr(typeName.rfind(':') == typeName.npos ? 0 : typeName.rfind(':') + 1));
+        m.typeName =
+            std::string(typeName.substr(typeName.rfind(':') == typeName.npos ? 0 : typeName.rfind(':') + 1));
         m.isTarget = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
         if constexpr (std::is_member_function_pointer_v<M>)
             Fill<T, M, typename detail::MemberTraits<M>::Args>(m, method);
@@ -140,7 +142,9 @@ private:
                 m.acceptsArgument = [](const Object& o) { return dynamic_cast<const U*>(&o) != nullptr; };
                 if constexpr (!(std::is_base_of_v<GameObject, U> || std::is_base_of_v<Component, U> ||
                                 std::is_same_v<U, Object>))
-                    m.loadArgument = [](const std::string& path) { return Ref<Object>(Resources::Load<U>(path)); };
+                    m.loadArgument = [](const std::string& path) {
+                        return Ref<Object>(Resources::Load<U>(path));
+                    };
             }
             m.call = [method](Object& o, const Argument& a) {
                 std::invoke(method, dynamic_cast<T&>(o), detail::ConvertArgument<P>(a));

@@ -52,7 +52,9 @@ void Preferences::Set(const std::string& key, OrderedJson value) {
     Write();
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
+void Preferences::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
 
 void Preferences::SetFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
@@ -62,7 +64,9 @@ void Preferences::SetFloat(const std::string& key, float value) {
     Set(key, Json::Float(value));
 }
 
-void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
     EnsureLoaded();

@@ -51,7 +51,9 @@ bool InsideRoot(const fs::path& file) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string LastPart(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -66,7 +68,9 @@ void Resources::SetRoot(const std::string& dir) {
     S().root = dir;
 }
 
-const std::string& Resources::Root() { return S().root; }
+const std::string& Resources::Root() {
+    return S().root;
+}
 
 bool Resources::RegisterUntyped(std::type_index type, std::vector<std::string> extensions, Loader load) {
     S().loaders[type] = LoaderEntry{std::move(extensions), std::move(load)};
@@ -101,7 +105,8 @@ bool Resources::IsSafePath(std::string_view path, std::string* why) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         if (part.empty()) return refuse("empty part");
         if (part == "..") return refuse("'..' leaves the content folder");
         if (part == ".") return refuse("'.' part");
@@ -119,7 +124,8 @@ std::optional<std::string> Resources::Join(std::string_view folder, std::string_
     std::string joined = folder.empty() ? std::string(name) : std::string(folder) + "/" + std::string(name);
     if (plain && !IsSafePath(joined, &why)) plain = false;
     if (!plain) {
-        Log::Error("Resources: refused name '", name, "' under '", folder, "': ", why.empty() ? "empty name" : why);
+        Log::Error("Resources: refused name '", name, "' under '", folder,
+                   "': ", why.empty() ? "empty name" : why);
         return std::nullopt;
     }
     return joined;

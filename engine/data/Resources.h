@@ -32,7 +32,9 @@ struct ResourceBaseOf {
     using type = T;
 };
 template <class T>
-    requires requires { typename T::ResourceBase; }
+requires requires {
+    typename T::ResourceBase;
+}
 struct ResourceBaseOf<T> {
     using type = typename T::ResourceBase;
 };

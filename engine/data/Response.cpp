@@ -12,14 +12,17 @@
 namespace engine {
 
 namespace {
-bool InTree(const Object* o) { return dynamic_cast<const GameObject*>(o) || dynamic_cast<const Component*>(o); }
+bool InTree(const Object* o) {
+    return dynamic_cast<const GameObject*>(o) || dynamic_cast<const Component*>(o);
+}
 
 std::string Describe(const Object& o) {
     if (auto* go = dynamic_cast<const GameObject*>(&o)) return "object '" + go->name + "'";
     std::string type = ComponentRegistry::NameOf(o);
     if (type.empty()) type = TypeLabel(typeid(o));
     if (auto* c = dynamic_cast<const Component*>(&o)) return type + " on '" + c->gameObject().name + "'";
-    if (auto* a = dynamic_cast<const Asset*>(&o); a && !a->path().empty()) return type + " '" + a->path() + "'";
+    if (auto* a = dynamic_cast<const Asset*>(&o); a && !a->path().empty())
+        return type + " '" + a->path() + "'";
     return type;
 }
 
@@ -31,7 +34,9 @@ bool IsKey(std::string_view k) {
 bool ReadArgument(Fields& f, const OrderedJson& j, const MethodRegistry::Method& m, Argument& out) {
     Fields::Scope scope(f, "arg");
     switch (m.argument) {
-        case Argument::Kind::None: f.Error("method '" + m.name + "' takes no argument"); return false;
+        case Argument::Kind::None:
+            f.Error("method '" + m.name + "' takes no argument");
+            return false;
         case Argument::Kind::Int:
             if (j.is_number_integer()) {
                 out = Argument(j.get<int>());
@@ -101,14 +106,18 @@ bool ReadArgument(Fields& f, const OrderedJson& j, const MethodRegistry::Method&
 
 OrderedJson WriteArgument(Fields& f, const Argument& a) {
     switch (a.kind()) {
-        case Argument::Kind::None: return nullptr;
-        case Argument::Kind::Int: return a.AsInt();
+        case Argument::Kind::None:
+            return nullptr;
+        case Argument::Kind::Int:
+            return a.AsInt();
         case Argument::Kind::Float: {
             float v = a.AsFloat();
             return f.WriteValue(v);
         }
-        case Argument::Kind::Text: return a.AsText();
-        case Argument::Kind::Bool: return a.AsBool();
+        case Argument::Kind::Text:
+            return a.AsText();
+        case Argument::Kind::Bool:
+            return a.AsBool();
         case Argument::Kind::Vec2: {
             Vec2 v = a.AsVec2();
             return f.WriteValue(v);
@@ -145,8 +154,8 @@ bool Response::Invoke(const Argument& callerArgument) const {
     bool fits = m->argument == Argument::Kind::None || a.Fits(m->argument) ||
                 (m->argument == Argument::Kind::Object && a.kind() == Argument::Kind::None);
     if (!fits) {
-        Log::Error("Response: ", Describe(*t), ".", method, " takes ", Argument::KindName(m->argument), ", got ",
-                   Argument::KindName(a.kind()));
+        Log::Error("Response: ", Describe(*t), ".", method, " takes ", Argument::KindName(m->argument),
+                   ", got ", Argument::KindName(a.kind()));
         return false;
     }
     m->call(*t, a);

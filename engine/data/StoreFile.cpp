@@ -36,7 +36,9 @@ void SyncFolder(const fs::path& folder) {
 }
 }  // namespace
 
-void StoreFile::SimulateCrashBeforeRename(bool on) { crashBeforeRename = on; }
+void StoreFile::SimulateCrashBeforeRename(bool on) {
+    crashBeforeRename = on;
+}
 
 bool StoreFile::WriteAtomically(const std::string& path, std::string_view bytes) {
     fs::path target(path);

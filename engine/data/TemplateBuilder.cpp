@@ -58,7 +58,8 @@ public:
         return f;
     }
 
-    std::unique_ptr<GameObject> Build(const OrderedJson& j, Frame& frame, const std::optional<std::string>& parent);
+    std::unique_ptr<GameObject> Build(const OrderedJson& j, Frame& frame,
+                                      const std::optional<std::string>& parent);
     void Resolve() {
         for (Pending& p : pending_) {
             Fields f(Fields::Mode::Resolve, p.frame->context, p.fields, nullptr, p.location);
@@ -73,7 +74,8 @@ private:
         ++frame.context.errors;
         Log::Error(frame.context.file, ": ", location, ": ", message);
     }
-    std::unique_ptr<GameObject> Nested(const OrderedJson& j, Frame& frame, const std::optional<std::string>& parent);
+    std::unique_ptr<GameObject> Nested(const OrderedJson& j, Frame& frame,
+                                       const std::optional<std::string>& parent);
     void ObjectKeys(const OrderedJson& j, GameObject& go, Frame& frame, const std::string& location);
     void Components(const OrderedJson& list, GameObject& go, Frame& frame, const std::string& location);
     void ReadComponent(Component& c, const OrderedJson& entry, bool isTransform, Frame& frame,
@@ -86,7 +88,7 @@ private:
 };
 
 std::unique_ptr<GameObject> Builder::Build(const OrderedJson& j, Frame& frame,
-                                            const std::optional<std::string>& parent) {
+                                           const std::optional<std::string>& parent) {
     if (!j.is_object()) {
         Fail(frame, JoinLocation(parent, "?"), "expected an object, got " + Json::Describe(j));
         return nullptr;
@@ -145,7 +147,8 @@ std::unique_ptr<GameObject> Builder::Nested(const OrderedJson& j, Frame& frame,
                                             const std::optional<std::string>& parent) {
     const OrderedJson& path = j["template"];
     // Named in messages before the template is read: the entry's name, else the template's file name.
-    std::string shown = path.is_string() ? path.get<std::string>().substr(path.get<std::string>().rfind('/') + 1) : "?";
+    std::string shown =
+        path.is_string() ? path.get<std::string>().substr(path.get<std::string>().rfind('/') + 1) : "?";
     if (j.contains("name") && j["name"].is_string()) shown = j["name"].get<std::string>();
     if (!path.is_string()) {
         Fail(frame, JoinLocation(parent, shown), "expected a template path, got " + Json::Describe(path));
@@ -157,11 +160,14 @@ std::unique_ptr<GameObject> Builder::Nested(const OrderedJson& j, Frame& frame,
         return nullptr;
     }
     if (tpl->IsScene()) {
-        Fail(frame, JoinLocation(parent, shown), "'" + path.get<std::string>() + "' is a scene, not a template");
+        Fail(frame, JoinLocation(parent, shown),
+             "'" + path.get<std::string>() + "' is a scene, not a template");
         return nullptr;
     }
-    if (std::find(stack_.begin(), stack_.end(), tpl->source()) != stack_.end() || stack_.size() >= kMaxNesting) {
-        Fail(frame, JoinLocation(parent, shown), "template '" + path.get<std::string>() + "' includes itself");
+    if (std::find(stack_.begin(), stack_.end(), tpl->source()) != stack_.end() ||
+        stack_.size() >= kMaxNesting) {
+        Fail(frame, JoinLocation(parent, shown),
+             "template '" + path.get<std::string>() + "' includes itself");
         return nullptr;
     }
     Frame& inner = NewFrame(tpl->source());
@@ -184,7 +190,8 @@ std::unique_ptr<GameObject> Builder::Nested(const OrderedJson& j, Frame& frame,
         if (!tj.is_object())
             Fail(frame, location, "expected a transform object, got " + Json::Describe(tj));
         else if (tj.contains("type"))
-            Fail(frame, location, "the transform type comes from the template '" + path.get<std::string>() + "'");
+            Fail(frame, location,
+                 "the transform type comes from the template '" + path.get<std::string>() + "'");
         else
             ReadComponent(root->transform(), tj, true, frame, location + "#Transform");
     }
@@ -268,7 +275,8 @@ void Builder::ReadComponent(Component& c, const OrderedJson& entry, bool isTrans
     if (nested) {
         values = &entry["fields"];
         for (auto it = entry.begin(); it != entry.end(); ++it)
-            if (!AllowedKey(it.key(), {"type", "enabled", "fields"}) || (isTransform && it.key() == "enabled"))
+            if (!AllowedKey(it.key(), {"type", "enabled", "fields"}) ||
+                (isTransform && it.key() == "enabled"))
                 Fail(frame, location, "unknown key '" + it.key() + "' beside \"fields\"");
         if (!values->is_object()) {
             Fail(frame, location, "expected an object of fields, got " + Json::Describe(*values));
@@ -301,7 +309,8 @@ bool Clonable(const Component& c) {
     return c.IsAlive() && !dynamic_cast<const Transform*>(&c) && !ComponentRegistry::NameOf(c).empty();
 }
 
-void AssignIds(const GameObject& go, std::unordered_map<const engine::Object*, OrderedJson>& ids, size_t& next) {
+void AssignIds(const GameObject& go, std::unordered_map<const engine::Object*, OrderedJson>& ids,
+               size_t& next) {
     size_t node = next++;
     ids[&go] = OrderedJson{{"node", node}};
     ids[&go.transform()] = OrderedJson{{"node", node}, {"component", 0}};
@@ -319,7 +328,8 @@ OrderedJson WriteComponent(Component& c, Fields::Context& context, const std::st
     return fields;
 }
 
-OrderedJson WriteObject(const GameObject& go, Fields::Context& context, const std::optional<std::string>& parent) {
+OrderedJson WriteObject(const GameObject& go, Fields::Context& context,
+                        const std::optional<std::string>& parent) {
     std::string location = JoinLocation(parent, go.name);
     OrderedJson out = OrderedJson::object();
     out["name"] = go.name;

@@ -50,7 +50,8 @@ int Layers::Register(std::string_view name) {
             names[size_t(i)] = std::string(name);
             return i;
         }
-    Log::Error("Layers: no free layer for '", name, "' (all ", kCount - kFirstUserLayer, " user layers are taken)");
+    Log::Error("Layers: no free layer for '", name, "' (all ", kCount - kFirstUserLayer,
+               " user layers are taken)");
     return -1;
 }
 
@@ -61,6 +62,8 @@ unsigned Layers::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-void Layers::Reset() { Names() = BuiltIn(); }
+void Layers::Reset() {
+    Names() = BuiltIn();
+}
 
 }  // namespace engine

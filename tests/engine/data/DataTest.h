@@ -2,12 +2,12 @@
 // Helpers for the data layer's tests: captured log lines, a temporary folder, the fixture content root.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/data/Resources.h"
 #include "engine/runtime/Clock.h"
@@ -16,7 +16,9 @@
 
 namespace enginetest {
 
-inline std::string FixtureContent() { return std::string(HO_TESTS_DIR) + "/engine/data/fixtures/content"; }
+inline std::string FixtureContent() {
+    return std::string(HO_TESTS_DIR) + "/engine/data/fixtures/content";
+}
 
 // Every log line written while it lives.
 class LogCapture {

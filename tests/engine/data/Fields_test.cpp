@@ -68,7 +68,9 @@ struct Record {
     }
 };
 
-OrderedJson J(const char* text) { return OrderedJson::parse(text); }
+OrderedJson J(const char* text) {
+    return OrderedJson::parse(text);
+}
 
 class FieldsTest : public ::testing::Test {
 protected:
@@ -164,7 +166,8 @@ TEST_F(FieldsTest, AWrongValueIsOneLineNamingFileAndFieldAndKeepsTheValue) {
         {R"({"v2": [1]})", "save.json: field 'v2': expected a list of 2 numbers"},
         {R"({"v3": {"w": 1}})", "save.json: field 'v3': unknown part 'w'"},
         {R"({"color": "#GG0000"})", "save.json: field 'color': expected a colour"},
-        {R"({"items": [{"id": "a", "count": "x"}]})", "save.json: field 'items[0].count': expected an integer"},
+        {R"({"items": [{"id": "a", "count": "x"}]})",
+         "save.json: field 'items[0].count': expected an integer"},
         {R"({"items": [{"id": "a", "colour": 1}]})", "save.json: unknown field 'items[0].colour'"},
         {R"({"best": 3})", "save.json: field 'best': expected an object"},
         {R"({"colour": 1})", "save.json: unknown field 'colour'"},

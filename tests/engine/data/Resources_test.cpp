@@ -29,9 +29,9 @@ TEST(NaturalOrder, DigitRunsCompareAsNumbers) {
         const char* more;
     };
     const Case cases[] = {
-        {"Level2", "Level10"}, {"Level9", "Level10"}, {"a", "b"},           {"Level", "Level1"},
-        {"a1b2", "a1b10"},     {"x01", "x2"},         {"x01", "x1"},        {"L2x", "L10"},
-        {"", "a"},             {"B", "a"},            {"item9z", "item10a"}, {"99", "100"},
+        {"Level2", "Level10"}, {"Level9", "Level10"}, {"a", "b"},     {"Level", "Level1"}, {"a1b2", "a1b10"},
+        {"x01", "x2"},         {"x01", "x1"},         {"L2x", "L10"}, {"", "a"},           {"B", "a"},
+        {"item9z", "item10a"}, {"99", "100"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Resources::NaturalLess(c.less, c.more)) << c.less << " < " << c.more;
@@ -72,7 +72,7 @@ TEST_F(ResourcesTest, LoadCachesByPathAndMissingGivesNone) {
 }
 
 TEST_F(ResourcesTest, PathsOutsideTheContentFolderAreRefused) {
-    const char* refused[] = {"../content/Text/Hello", "a/../../b", "Text/../Text/Hello", "/etc/passwd",
+    const char* refused[] = {"../content/Text/Hello", "a/../../b",   "Text/../Text/Hello", "/etc/passwd",
                              "Text\\Hello",           "Text//Hello", "./Text/Hello",       "",
                              "C:/Windows/win",        "Text/Hel\nlo"};
     for (const char* path : refused) {

@@ -101,19 +101,25 @@ TEST_F(ResponseTest, BadResponsesAreOneLineEachAndLeftOut) {
         const char* line;
     };
     const Case cases[] = {
-        {R"({"target": "#TestShop", "method": "Nope"})", "field 'onBlink[0]': TestShop on 'R' has no method 'Nope'"},
-        {R"({"target": "#TestShop", "method": "Buy"})", "method 'Buy' takes an int; give \"arg\" or \"dynamic\": true"},
+        {R"({"target": "#TestShop", "method": "Nope"})",
+         "field 'onBlink[0]': TestShop on 'R' has no method 'Nope'"},
+        {R"({"target": "#TestShop", "method": "Buy"})",
+         "method 'Buy' takes an int; give \"arg\" or \"dynamic\": true"},
         {R"({"target": "#TestShop", "method": "Buy", "arg": "x"})",
          "field 'onBlink[0].arg': expected an integer, got a text \"x\""},
-        {R"({"target": "#TestShop", "method": "Toggle", "arg": 1})", "method 'Toggle' takes a bool, got an integer 1"},
+        {R"({"target": "#TestShop", "method": "Toggle", "arg": 1})",
+         "method 'Toggle' takes a bool, got an integer 1"},
         {R"({"target": "#TestShop", "method": "Ping", "arg": 1})", "method 'Ping' takes no argument"},
         {R"({"target": "Nobody", "method": "Ping"})",
          "field 'onBlink[0].target': unknown reference \"Nobody\": no object 'Nobody'"},
-        {R"({"target": "#TestShop", "method": "Show", "arg": "Nobody"})", "field 'onBlink[0].arg': unknown reference"},
-        {R"({"target": "#TestShop", "method": "Buy", "arg": 1, "dynamic": true})", "either \"arg\" or \"dynamic\""},
+        {R"({"target": "#TestShop", "method": "Show", "arg": "Nobody"})",
+         "field 'onBlink[0].arg': unknown reference"},
+        {R"({"target": "#TestShop", "method": "Buy", "arg": 1, "dynamic": true})",
+         "either \"arg\" or \"dynamic\""},
         {R"({"target": "#TestShop", "method": "Ping", "colour": 1})", "unknown key 'colour' in a response"},
         {R"({"method": "Ping"})", "either a \"target\" in the tree or an \"asset\""},
-        {R"({"asset": "Events/None", "method": "Raise"})", "field 'onBlink[0].asset': missing asset 'Events/None'"},
+        {R"({"asset": "Events/None", "method": "Raise"})",
+         "field 'onBlink[0].asset': missing asset 'Events/None'"},
         {R"(3)", "field 'onBlink[0]': expected a response"},
     };
     for (const Case& c : cases) {
@@ -121,7 +127,8 @@ TEST_F(ResponseTest, BadResponsesAreOneLineEachAndLeftOut) {
         GameObject* go = Build((std::string("[") + c.response + "]").c_str());
         ASSERT_TRUE(go);
         EXPECT_EQ(log.ErrorCount(), 1) << c.response;
-        EXPECT_TRUE(log.Has(c.line)) << c.response << "\n got: " << (log.Errors().empty() ? "" : log.Errors()[0]);
+        EXPECT_TRUE(log.Has(c.line)) << c.response
+                                     << "\n got: " << (log.Errors().empty() ? "" : log.Errors()[0]);
         EXPECT_TRUE(log.Has("Responses.json: .#TestBlinker: field 'onBlink[0]")) << c.response;
         EXPECT_TRUE(go->GetComponent<TestBlinker>()->onBlink.empty()) << c.response;
     }

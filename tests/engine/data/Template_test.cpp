@@ -40,7 +40,9 @@ void ExpectNear(Vec3 a, Vec3 b, const char* what) {
     EXPECT_NEAR(a.z, b.z, 1e-4) << what;
 }
 
-Template Inline(const char* json) { return Template(OrderedJson::parse(json), "Inline.json"); }
+Template Inline(const char* json) {
+    return Template(OrderedJson::parse(json), "Inline.json");
+}
 
 class TemplateTest : public RuntimeTest {
 protected:
@@ -84,11 +86,13 @@ TEST_F(TemplateTest, FieldsAndReferencesAreSetAndTheTreeWakesInPreOrder) {
     EXPECT_EQ(engine::Layers::LayerToName(coin.layer), "Items");
 
     // Pre-order, Awake then OnEnable per component; the inactive branch waits.
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake panel", "OnEnable panel", "Awake close", "OnEnable close",
-                                                 "Awake coin", "OnEnable coin", "Awake shine", "OnEnable shine"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Awake panel", "OnEnable panel", "Awake close", "OnEnable close",
+                                        "Awake coin", "OnEnable coin", "Awake shine", "OnEnable shine"}));
     Calls().clear();
     Child(*popup, "Hidden").SetActive(true);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake hidden", "OnEnable hidden", "Awake inner", "OnEnable inner"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Awake hidden", "OnEnable hidden", "Awake inner", "OnEnable inner"}));
 }
 
 TEST_F(TemplateTest, BadContentIsOneLineEachNamingFileAndPlaceAndTheRestIsBuilt) {
@@ -96,14 +100,15 @@ TEST_F(TemplateTest, BadContentIsOneLineEachNamingFileAndPlaceAndTheRestIsBuilt)
     ASSERT_TRUE(go);
     auto errors = log.Errors();
     std::sort(errors.begin(), errors.end());
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "PopupUi/Broken.json: .: unknown component type 'NoSuchThing'",
-                          "PopupUi/Broken.json: Panel/BtnClose#TestBlinker: field 'body': unknown reference "
-                          "\"Nowhere\": no object 'Nowhere'",
-                          "PopupUi/Broken.json: Panel/BtnClose#TestBlinker: field 'count': expected an integer, got "
-                          "a text \"many\"",
-                          "PopupUi/Broken.json: Panel/BtnClose#TestBlinker: unknown field 'colour'",
-                      }));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "PopupUi/Broken.json: .: unknown component type 'NoSuchThing'",
+                  "PopupUi/Broken.json: Panel/BtnClose#TestBlinker: field 'body': unknown reference "
+                  "\"Nowhere\": no object 'Nowhere'",
+                  "PopupUi/Broken.json: Panel/BtnClose#TestBlinker: field 'count': expected an integer, got "
+                  "a text \"many\"",
+                  "PopupUi/Broken.json: Panel/BtnClose#TestBlinker: unknown field 'colour'",
+              }));
     auto& b = ComponentOf<TestBlinker>(*go, "Panel/BtnClose");
     EXPECT_EQ(b.count, 3);
     EXPECT_FALSE(b.body);
@@ -135,7 +140,8 @@ TEST_F(TemplateTest, ReferencesOfTheWrongKindAreRefused) {
     }
     log.Clear();
     // A plain object reference to a component's path names the component's object; "." is the root.
-    GameObject* go = Instantiate(Inline(R"({"name": "R", "components": [{"type": "TestBlinker", "body": "Kid#TestProbe",
+    GameObject* go =
+        Instantiate(Inline(R"({"name": "R", "components": [{"type": "TestBlinker", "body": "Kid#TestProbe",
         "probe": ".#TestProbe"}, {"type": "TestProbe"}], "children": [{"name": "Kid", "components": [{"type": "TestProbe"}]}]})"));
     auto& b = ComponentOf<TestBlinker>(*go, ".");
     EXPECT_EQ(b.body.get(), &Child(*go, "Kid"));
@@ -160,20 +166,22 @@ TEST_F(TemplateTest, LoopsSyntaxErrorsAndMissingTemplatesAreErrorLines) {
     EXPECT_TRUE(log.Has("Instantiate: the template is missing"));
 
     log.Clear();
-    GameObject* go = Instantiate(Inline(R"({"name": "R", "colour": 1, "components": [{"type": "Transform"}, 7],
+    GameObject* go =
+        Instantiate(Inline(R"({"name": "R", "colour": 1, "components": [{"type": "Transform"}, 7],
         "children": [{"template": "PopupUi/Nothing", "name": "Gone"}, {"template": "PopupUi/Coin", "tag": 3}]})"));
     ASSERT_TRUE(go);
     EXPECT_EQ(go->transform().childCount(), 1);
     auto errors = log.Errors();
     std::sort(errors.begin(), errors.end());
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "Inline.json: . components[1]: expected {\"type\": \"<component type>\", ...}, got an "
-                          "integer 7",
-                          "Inline.json: .: 'Transform' is a transform; give it as \"transform\"",
-                          "Inline.json: .: unknown key 'colour'",
-                          "Inline.json: Coin: expected a text tag, got an integer 3",
-                          "Inline.json: Gone: missing template 'PopupUi/Nothing'",
-                      }));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "Inline.json: . components[1]: expected {\"type\": \"<component type>\", ...}, got an "
+                  "integer 7",
+                  "Inline.json: .: 'Transform' is a transform; give it as \"transform\"",
+                  "Inline.json: .: unknown key 'colour'",
+                  "Inline.json: Coin: expected a text tag, got an integer 3",
+                  "Inline.json: Gone: missing template 'PopupUi/Nothing'",
+              }));
 }
 
 TEST_F(TemplateTest, PlacementUnderAParentKeepsLocalOrWorldValues) {
@@ -194,8 +202,11 @@ TEST_F(TemplateTest, PlacementUnderAParentKeepsLocalOrWorldValues) {
         {"no parent", Instantiate(tpl), {1, 2, 0}, {3, 3, 3}, 0},
         {"local under parent", Instantiate(tpl, &parent->transform()), {6, 2, 0}, {6, 6, 6}, 90},
         {"world under parent", Instantiate(tpl, &parent->transform(), true), {1, 2, 0}, {3, 3, 3}, 0},
-        {"at position", Instantiate(tpl, Vec3(5, 5, 0), Quat::Euler({0, 0, 45}), &parent->transform()),
-         {5, 5, 0}, {6, 6, 6}, 45},
+        {"at position",
+         Instantiate(tpl, Vec3(5, 5, 0), Quat::Euler({0, 0, 45}), &parent->transform()),
+         {5, 5, 0},
+         {6, 6, 6},
+         45},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.go) << c.what;
@@ -216,7 +227,8 @@ TEST_F(TemplateTest, InstantiatingUnderAnInactiveParentWaitsForActivation) {
     ASSERT_TRUE(coin);
     EXPECT_TRUE(Calls().empty());
     parent->SetActive(true);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake coin", "OnEnable coin", "Awake shine", "OnEnable shine"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Awake coin", "OnEnable coin", "Awake shine", "OnEnable shine"}));
 }
 
 struct Unregistered : engine::Component {};
@@ -240,8 +252,9 @@ TEST_F(TemplateTest, ACopyOfALiveObjectPointsIntoItselfAndOutsideAsBefore) {
     EXPECT_EQ(copy->name, "Popup(Clone)(Clone)");
     EXPECT_EQ(copy->layer, popup->layer);
     EXPECT_EQ(copy->transform().localEulerAngles(), Vec3(0, 0, 30));
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake panel", "OnEnable panel", "Awake close", "OnEnable close",
-                                                 "Awake coin", "OnEnable coin", "Awake shine", "OnEnable shine"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Awake panel", "OnEnable panel", "Awake close", "OnEnable close",
+                                        "Awake coin", "OnEnable coin", "Awake shine", "OnEnable shine"}));
 
     auto& cb = ComponentOf<TestBlinker>(*copy, ".");
     EXPECT_EQ(cb.count, 42);
