@@ -72,7 +72,10 @@ public:
 private:
     void Fail(Frame& frame, const std::string& location, const std::string& message) {
         ++frame.context.errors;
-        Log::Error(frame.context.file, ": ", location, ": ", message);
+        if (frame.context.file.empty())
+            Log::Error(location, ": ", message);
+        else
+            Log::Error(frame.context.file, ": ", location, ": ", message);
     }
     std::unique_ptr<GameObject> Nested(const OrderedJson& j, Frame& frame,
                                        const std::optional<std::string>& parent);

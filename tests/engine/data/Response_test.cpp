@@ -32,11 +32,12 @@ TEST_F(ResponseTest, ConstantArgumentsOfEveryKindReachTheirMethods) {
         {"target": ".#TestShop", "method": "Show", "arg": "Kid"},
         {"target": "Kid#TestShop", "method": "Ping"},
         {"target": "Kid", "method": "SetActive", "arg": false},
-        {"asset": "Events/OnWin", "method": "Raise"}])");
+        {"asset": "Events/OnWin", "method": "Raise"},
+        {"target": "#TestShop", "method": "Use", "arg": "Events/OnWin"}])");
     ASSERT_TRUE(go);
     EXPECT_EQ(log.ErrorCount(), 0) << (log.Errors().empty() ? "" : log.Errors().front());
     auto* blinker = go->GetComponent<TestBlinker>();
-    ASSERT_EQ(blinker->onBlink.size(), 9u);
+    ASSERT_EQ(blinker->onBlink.size(), 10u);
     blinker->onBlink.Invoke();
 
     auto* shop = go->GetComponent<TestShop>();
@@ -51,6 +52,7 @@ TEST_F(ResponseTest, ConstantArgumentsOfEveryKindReachTheirMethods) {
     EXPECT_FALSE(kid.activeSelf());
     auto counter = engine::Resources::Load<TestCounter>("Events/OnWin");
     EXPECT_EQ(counter->value, 2);  // its step
+    EXPECT_TRUE(shop->counter.SameAs(counter));
 }
 
 TEST_F(ResponseTest, DynamicResponsesPassTheCallersArgument) {

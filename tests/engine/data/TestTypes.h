@@ -89,28 +89,6 @@ public:
     }
 };
 
-// Methods data calls, one per argument kind.
-class TestShop : public engine::Component {
-public:
-    int bought = 0;
-    float volume = 0;
-    std::string said;
-    bool flag = false;
-    engine::Vec2 point;
-    engine::Ref<engine::GameObject> shown;
-    int pings = 0;
-    engine::ResponseList onDone;
-
-    void Buy(int n) { bought += n; }
-    void SetVolume(float v) { volume = v; }
-    void Say(const std::string& s) { said = s; }
-    void Toggle(bool b) { flag = b; }
-    void Point(engine::Vec2 p) { point = p; }
-    void Show(engine::GameObject* go) { shown = go; }
-    void Ping() { ++pings; }
-    void Fields(engine::Fields& f) override { f("onDone", onDone); }
-};
-
 class TestCounter : public engine::DataAsset {
 public:
     int step = 1;
@@ -129,6 +107,30 @@ public:
     bool loaded = false;
 };
 
+// Methods data calls, one per argument kind.
+class TestShop : public engine::Component {
+public:
+    int bought = 0;
+    float volume = 0;
+    std::string said;
+    bool flag = false;
+    engine::Vec2 point;
+    engine::Ref<engine::GameObject> shown;
+    int pings = 0;
+    engine::Ref<TestCounter> counter;
+    engine::ResponseList onDone;
+
+    void Buy(int n) { bought += n; }
+    void SetVolume(float v) { volume = v; }
+    void Say(const std::string& s) { said = s; }
+    void Toggle(bool b) { flag = b; }
+    void Point(engine::Vec2 p) { point = p; }
+    void Show(engine::GameObject* go) { shown = go; }
+    void Ping() { ++pings; }
+    void Use(engine::Ref<TestCounter> c) { counter = c; }
+    void Fields(engine::Fields& f) override { f("onDone", onDone); }
+};
+
 }  // namespace enginetest
 
 ENGINE_ENUM(enginetest::Mood, {"Calm", enginetest::Mood::Calm}, {"Angry", enginetest::Mood::Angry})
@@ -145,4 +147,5 @@ ENGINE_METHOD(enginetest::TestShop, Toggle)
 ENGINE_METHOD(enginetest::TestShop, Point)
 ENGINE_METHOD(enginetest::TestShop, Show)
 ENGINE_METHOD(enginetest::TestShop, Ping)
+ENGINE_METHOD(enginetest::TestShop, Use)
 ENGINE_METHOD(enginetest::TestCounter, Raise)
