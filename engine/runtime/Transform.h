@@ -48,6 +48,9 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform* root() const;
 
+    // localPosition, localEulerAngles, localScale; implemented by the data layer.
+    void Fields(engine::Fields& f) override;
+
     // Bumped on every change of this transform; lets caches of world values notice.
     uint64_t version() const { return version_; }
 

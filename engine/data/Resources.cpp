@@ -1,0 +1,253 @@
+#include "engine/data/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/data/Asset.h"
+#include "engine/data/TypeLabel.h"
+#include "engine/runtime/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LoaderEntry {
+    std::vector<std::string> extensions;
+    Resources::Loader load;
+};
+
+using Key = std::pair<std::type_index, std::string>;
+
+struct State {
+    std::string root = "content";
+    std::map<std::type_index, LoaderEntry> loaders;
+    std::map<Key, std::unique_ptr<Object>> cache;
+    std::unordered_map<const Object*, std::string> paths;
+    std::set<Key> loading;  // guards against assets that reference themselves
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() > tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// The file stays inside the content folder once symbolic links are followed.
+bool InsideRoot(const fs::path& file) {
+    std::error_code ec;
+    fs::path root = fs::weakly_canonical(fs::path(S().root), ec);
+    if (ec) return false;
+    fs::path real = fs::weakly_canonical(file, ec);
+    if (ec) return false;
+    fs::path rel = real.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string LastPart(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void Resources::SetRoot(const std::string& dir) {
+    if (dir == S().root) return;
+    UnloadAll();
+    S().root = dir;
+}
+
+const std::string& Resources::Root() {
+    return S().root;
+}
+
+bool Resources::RegisterUntyped(std::type_index type, std::vector<std::string> extensions, Loader load) {
+    S().loaders[type] = LoaderEntry{std::move(extensions), std::move(load)};
+    return true;
+}
+
+void Resources::UnloadAll() {
+    // Taken out first: an asset's destructor may look things up.
+    auto cache = std::move(S().cache);
+    S().cache.clear();
+    S().paths.clear();
+    cache.clear();
+}
+
+std::string Resources::PathOf(const Object* asset) {
+    auto it = S().paths.find(asset);
+    return it == S().paths.end() ? std::string() : it->second;
+}
+
+bool Resources::IsSafePath(std::string_view path, std::string* why) {
+    auto refuse = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (path.empty()) return refuse("empty path");
+    for (char c : path) {
+        if (static_cast<unsigned char>(c) < 0x20) return refuse("control character");
+        if (c == '\\') return refuse("backslash");
+        if (c == ':') return refuse("colon");
+    }
+    if (path.front() == '/') return refuse("absolute path");
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (part.empty()) return refuse("empty part");
+        if (part == "..") return refuse("'..' leaves the content folder");
+        if (part == ".") return refuse("'.' part");
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> Resources::Join(std::string_view folder, std::string_view name) {
+    while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+    std::string why;
+    bool plain = !name.empty() && name.find('/') == name.npos && IsSafePath(name, &why);
+    if (name.find('/') != name.npos) why = "separator in a name";
+    std::string joined = folder.empty() ? std::string(name) : std::string(folder) + "/" + std::string(name);
+    if (plain && !IsSafePath(joined, &why)) plain = false;
+    if (!plain) {
+        Log::Error("Resources: refused name '", name, "' under '", folder,
+                   "': ", why.empty() ? "empty name" : why);
+        return std::nullopt;
+    }
+    return joined;
+}
+
+bool Resources::NaturalLess(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (IsDigit(a[i]) && IsDigit(b[j])) {
+            size_t ie = i, je = j;
+            while (ie < a.size() && IsDigit(a[ie])) ++ie;
+            while (je < b.size() && IsDigit(b[je])) ++je;
+            size_t iz = i, jz = j;  // skip leading zeros
+            while (iz + 1 < ie && a[iz] == '0') ++iz;
+            while (jz + 1 < je && b[jz] == '0') ++jz;
+            std::string_view na = a.substr(iz, ie - iz), nb = b.substr(jz, je - jz);
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = ie;
+            j = je;
+            continue;
+        }
+        if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j)) return (a.size() - i) < (b.size() - j);
+    return a < b;  // equal as numbers ("a01", "a1"): a fixed order all the same
+}
+
+void Resources::WrongType(const std::string& path, const std::type_info& is, const std::type_info& wanted) {
+    Log::Error("Resources: '", path, "' is a ", TypeLabel(is), ", not a ", TypeLabel(wanted));
+}
+
+Object* Resources::LoadUntyped(std::type_index type, const std::string& path) {
+    State& s = S();
+    auto loader = s.loaders.find(type);
+    if (loader == s.loaders.end()) {
+        Log::Error("Resources: no loader for ", TypeLabel(type.name()), " ('", path, "')");
+        return nullptr;
+    }
+    std::string why;
+    if (!IsSafePath(path, &why)) {
+        Log::Error("Resources: refused path '", path, "': ", why);
+        return nullptr;
+    }
+    std::string stem = path;
+    std::vector<std::string> extensions = loader->second.extensions;
+    for (const std::string& ext : loader->second.extensions)
+        if (EndsWith(path, ext)) {
+            stem = path.substr(0, path.size() - ext.size());
+            extensions = {ext};
+            break;
+        }
+    Key key{type, stem};
+    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second.get();
+    if (s.loading.count(key)) {
+        Log::Error("Resources: '", stem, "' refers to itself while loading");
+        return nullptr;
+    }
+    for (const std::string& ext : extensions) {
+        fs::path file = fs::path(s.root) / (stem + ext);
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) continue;
+        if (!InsideRoot(file)) {
+            Log::Error("Resources: refused path '", stem, ext, "': it leads outside the content folder");
+            return nullptr;
+        }
+        s.loading.insert(key);
+        std::unique_ptr<Object> obj = loader->second.load(ResourceFile{stem, file.string(), ext});
+        s.loading.erase(key);
+        if (!obj) return nullptr;
+        if (auto* asset = dynamic_cast<Asset*>(obj.get())) asset->path_ = stem;
+        Object* raw = obj.get();
+        s.paths[raw] = stem;
+        s.cache[key] = std::move(obj);
+        return raw;
+    }
+    return nullptr;
+}
+
+std::vector<Object*> Resources::LoadAllUntyped(std::type_index type, const std::string& folderIn) {
+    std::vector<Object*> out;
+    State& s = S();
+    auto loader = s.loaders.find(type);
+    if (loader == s.loaders.end()) return out;
+    std::string folder = folderIn;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    std::string why;
+    if (!folder.empty() && !IsSafePath(folder, &why)) {
+        Log::Error("Resources: refused folder '", folderIn, "': ", why);
+        return out;
+    }
+    fs::path dir = folder.empty() ? fs::path(s.root) : fs::path(s.root) / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    std::vector<std::string> found;
+    fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!name.empty() && name.front() == '.') {
+            if (it->is_directory(ec)) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file(ec)) continue;
+        for (const std::string& ext : loader->second.extensions) {
+            if (!EndsWith(name, ext)) continue;
+            std::string rel = it->path().lexically_relative(fs::path(s.root)).generic_string();
+            found.push_back(rel.substr(0, rel.size() - ext.size()));
+            break;
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
+        std::string na = LastPart(a), nb = LastPart(b);
+        if (na != nb) return NaturalLess(na, nb);
+        return NaturalLess(a, b);
+    });
+    for (const std::string& path : found)
+        if (Object* o = LoadUntyped(type, path)) out.push_back(o);
+    return out;
+}
+
+}  // namespace engine
