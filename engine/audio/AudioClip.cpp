@@ -1,0 +1,95 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/runtime/Log.h"
+
+namespace engine {
+
+namespace {
+
+int PitchKey(float snapped) { return int(std::lround(snapped / AudioClip::kPitchStep)); }
+
+// Linear resampling of interleaved 16-bit frames: playing `pitch` times as fast raises the pitch
+// by the same ratio and shortens the sound.
+std::vector<int16_t> Resample(const Uint8* bytes, Uint32 length, int channels, double pitch) {
+    size_t frames = length / (sizeof(int16_t) * size_t(channels));
+    std::vector<int16_t> in(frames * size_t(channels));
+    std::memcpy(in.data(), bytes, in.size() * sizeof(int16_t));
+    if (frames < 2) return in;
+    size_t outFrames = size_t(double(frames - 1) / pitch) + 1;
+    std::vector<int16_t> out(outFrames * size_t(channels));
+    for (size_t i = 0; i < outFrames; ++i) {
+        double at = double(i) * pitch;
+        size_t j = std::min(size_t(at), frames - 2);
+        double f = at - double(j);
+        for (int c = 0; c < channels; ++c) {
+            double a = in[j * size_t(channels) + size_t(c)], b = in[(j + 1) * size_t(channels) + size_t(c)];
+            out[i * size_t(channels) + size_t(c)] = int16_t(std::lround(a + (b - a) * f));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string path, std::string name, double length)
+    : path_(std::move(path)), name_(std::move(name)), length_(length) {}
+
+AudioClip::~AudioClip() {
+    // Freeing a chunk halts the channels playing it, so the samples go after their chunks.
+    for (auto& [key, v] : variants_) Mix_FreeChunk(v.chunk);
+    variants_.clear();
+    if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) Mix_FreeMusic(music_);
+}
+
+float AudioClip::SnapPitch(float pitch) {
+    if (!(pitch == pitch)) pitch = 1;  // NaN
+    pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+    return float(std::lround(pitch / kPitchStep)) * kPitchStep;
+}
+
+Mix_Chunk* AudioClip::BaseChunk() {
+    if (chunk_ || chunkFailed_) return chunk_;
+    SDL_RWops* rw = SDL_RWFromFile(path_.c_str(), "rb");
+    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk_) {
+        chunkFailed_ = true;
+        Log::Error("AudioClip: cannot decode '", path_, "' for effects: ", Mix_GetError());
+    }
+    return chunk_;
+}
+
+Mix_Chunk* AudioClip::ChunkFor(float pitch) {
+    Mix_Chunk* base = BaseChunk();
+    int key = PitchKey(SnapPitch(pitch));
+    if (!base || key == PitchKey(1)) return base;
+    if (auto it = variants_.find(key); it != variants_.end()) return it->second.chunk;
+
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS || channels < 1) return base;
+    Variant v;
+    v.samples = Resample(base->abuf, base->alen, channels, double(key) * kPitchStep);
+    v.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(v.samples.data()),
+                                Uint32(v.samples.size() * sizeof(int16_t)));
+    if (!v.chunk) return base;
+    return variants_.emplace(key, std::move(v)).first->second.chunk;
+}
+
+_Mix_Music* AudioClip::Music() {
+    if (music_ || musicFailed_) return music_;
+    music_ = Mix_LoadMUS(path_.c_str());
+    if (!music_) {
+        musicFailed_ = true;
+        Log::Error("AudioClip: cannot stream '", path_, "' as music: ", Mix_GetError());
+    }
+    return music_;
+}
+
+}  // namespace engine

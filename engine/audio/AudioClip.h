@@ -1,0 +1,54 @@
+#pragma once
+// A sound asset (.wav or .ogg), loaded once per path by the AudioDevice and shared by every player.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Object.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace engine {
+
+class AudioClip : public Object {
+public:
+    ~AudioClip() override;
+
+    const std::string& path() const { return path_; }
+    // The file name without folder and extension, e.g. "Button" for "Audio/Sfx/Button.wav".
+    const std::string& name() const { return name_; }
+    double length() const { return length_; }  // seconds; 0 when the decoder cannot tell
+
+    // Pitch is applied by resampling; plays snap to this step so the cache stays small.
+    static constexpr float kPitchStep = 0.01f;
+    static constexpr float kMinPitch = 0.1f, kMaxPitch = 3.0f;
+    static float SnapPitch(float pitch);
+    size_t pitchVariantCount() const { return variants_.size(); }
+
+    // For the players (mixer only). The decoded samples for `pitch`, made at first use; null when
+    // the clip cannot be decoded (one error line).
+    Mix_Chunk* ChunkFor(float pitch);
+    // The clip streamed for the music player, opened at first use; null when it cannot be.
+    _Mix_Music* Music();
+
+private:
+    friend class AudioDevice;
+    AudioClip(std::string path, std::string name, double length);
+    Mix_Chunk* BaseChunk();
+
+    struct Variant {
+        std::vector<int16_t> samples;  // owned here: the chunk only points at them
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    std::string path_, name_;
+    double length_ = 0;
+    Mix_Chunk* chunk_ = nullptr;
+    _Mix_Music* music_ = nullptr;
+    bool chunkFailed_ = false, musicFailed_ = false;
+    std::map<int, Variant> variants_;  // by pitch in steps of kPitchStep
+};
+
+}  // namespace engine
