@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-int PitchKey(float snapped) { return int(std::lround(snapped / AudioClip::kPitchStep)); }
+int PitchKey(float snapped) {
+    return int(std::lround(snapped / AudioClip::kPitchStep));
+}
 
 // Linear resampling of interleaved 16-bit frames: playing `pitch` times as fast raises the pitch
 // by the same ratio and shortens the sound.

@@ -28,7 +28,9 @@ AudioDevice::~AudioDevice() {
     CloseMixer();
 }
 
-double AudioDevice::now() const { return runtime_.timing().unscaledTime; }
+double AudioDevice::now() const {
+    return runtime_.timing().unscaledTime;
+}
 
 bool AudioDevice::Headless() const {
     const Display* display = runtime_.FindService<Display>();

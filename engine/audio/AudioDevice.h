@@ -71,7 +71,8 @@ public:
     bool suspended() const { return suspended_; }
 
     // For the players.
-    void Record(const Ref<AudioClip>& clip, AudioOutput output, float volume, float pitch, bool loop, bool muted);
+    void Record(const Ref<AudioClip>& clip, AudioOutput output, float volume, float pitch, bool loop,
+                bool muted);
     // Starts a chunk on a free channel; -1 when none can be had. Channels grow up to kMaxChannels.
     int StartChannel(Mix_Chunk* chunk, bool loop, float volume, uint64_t& serial);
     // Whether `channel` still plays the sound that StartChannel gave `serial`.

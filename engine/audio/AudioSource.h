@@ -11,8 +11,8 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    Ref<AudioClip> clip;       // what Play plays
-    bool music = false;        // streamed through the one music player (the last Play wins it)
+    Ref<AudioClip> clip;  // what Play plays
+    bool music = false;   // streamed through the one music player (the last Play wins it)
     bool loop = false;
     bool playOnAwake = false;  // plays at every enabling
 

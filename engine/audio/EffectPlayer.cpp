@@ -11,7 +11,9 @@ namespace engine {
 
 EffectPlayer::EffectPlayer(AudioDevice& device) : device_(&device) {}
 
-EffectPlayer::~EffectPlayer() { Stop(); }
+EffectPlayer::~EffectPlayer() {
+    Stop();
+}
 
 void EffectPlayer::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     if (!clip) {
@@ -63,7 +65,8 @@ void EffectPlayer::Prune() {
 }
 
 void EffectPlayer::Halt(Voice& v) {
-    if (device_ && !device_->silent() && device_->ChannelHolds(v.channel, v.serial)) Mix_HaltChannel(v.channel);
+    if (device_ && !device_->silent() && device_->ChannelHolds(v.channel, v.serial))
+        Mix_HaltChannel(v.channel);
     v.timer.Stop();
     v.clip.reset();
 }
@@ -99,7 +102,9 @@ void EffectPlayer::SetVolume(float volume01) {
     for (auto& v : voices_) ApplyVolume(v);
 }
 
-void EffectPlayer::SetPitch(float pitch) { pitch_ = std::clamp(pitch, AudioClip::kMinPitch, AudioClip::kMaxPitch); }
+void EffectPlayer::SetPitch(float pitch) {
+    pitch_ = std::clamp(pitch, AudioClip::kMinPitch, AudioClip::kMaxPitch);
+}
 
 void EffectPlayer::SetMuted(bool muted) {
     muted_ = muted;

@@ -11,9 +11,13 @@ namespace engine {
 
 MusicPlayer::MusicPlayer(AudioDevice& device) : device_(&device) {}
 
-MusicPlayer::~MusicPlayer() { Stop(); }
+MusicPlayer::~MusicPlayer() {
+    Stop();
+}
 
-bool MusicPlayer::Held() const { return paused_ || muted_ || (device_ && device_->suspended()); }
+bool MusicPlayer::Held() const {
+    return paused_ || muted_ || (device_ && device_->suspended());
+}
 
 void MusicPlayer::ApplyVolume() const {
     if (device_ && !device_->silent()) Mix_VolumeMusic(AudioDevice::MixerVolume(volume_));

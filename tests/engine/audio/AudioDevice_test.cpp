@@ -30,6 +30,20 @@ TEST_F(AudioDeviceTest, HeadlessIsSilentWithOneLineAndClipsLoadOncePerPath) {
     EXPECT_TRUE(log->Contains(LogLevel::Info, "Audio: headless"));
 }
 
+const std::string kOgg = std::string(HO_TESTS_DIR) + "/engine/audio/fixtures/Chime.ogg";  // 0.5 s
+
+TEST_F(AudioDeviceTest, OggClipsDecodeWithTheirLength) {
+    auto chime = device().LoadClip(kOgg);
+    ASSERT_TRUE(chime);
+    EXPECT_EQ(chime->name(), "Chime");
+    EXPECT_NEAR(chime->length(), 0.5, 0.01);
+    device().effects().PlayOneShot(chime);
+    Run(0.4);
+    EXPECT_EQ(device().effects().playingCount(), 1);
+    Run(0.2);
+    EXPECT_EQ(device().effects().playingCount(), 0);
+}
+
 TEST_F(AudioDeviceTest, AMissingOrBadClipIsOneErrorLinePerPathAndNone) {
     std::string garbage = dir + "/Broken.wav";
     std::ofstream(garbage) << "not a sound at all";
@@ -102,6 +116,18 @@ TEST_F(MixerTest, PitchResamplesTheChunkOncePerPitch) {
     EXPECT_EQ(pop->pitchVariantCount(), 2u);
     effects.Stop();
     EXPECT_EQ(effects.playingCount(), 0);
+}
+
+TEST_F(MixerTest, OggPlaysAsMusicAndAsResampledEffect) {
+    auto chime = device().LoadClip(kOgg);
+    ASSERT_TRUE(chime);
+    device().music().Play(chime);
+    EXPECT_TRUE(device().music().isPlaying());
+    device().effects().SetPitch(1.2f);
+    device().effects().PlayOneShot(chime);
+    EXPECT_EQ(device().effects().playingCount(), 1);
+    EXPECT_EQ(chime->pitchVariantCount(), 1u);
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
 }
 
 TEST_F(MixerTest, MusicPausesOnMuteAndWithTheWindowAndResumes) {

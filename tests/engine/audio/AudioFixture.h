@@ -35,7 +35,8 @@ inline void WriteWav(const std::string& path, double seconds, int rate = 8000) {
     u16(16);
     out.write("data", 4);
     u32(frames * 2);
-    for (uint32_t i = 0; i < frames; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 2 * std::numbers::pi * 440 / rate))));
+    for (uint32_t i = 0; i < frames; ++i)
+        u16(uint16_t(int16_t(8000 * std::sin(i * 2 * std::numbers::pi * 440 / rate))));
 }
 
 class AudioFixture : public testing::Test {
