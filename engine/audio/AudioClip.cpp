@@ -17,22 +17,23 @@ int PitchKey(float snapped) {
 }
 
 // Linear resampling of interleaved 16-bit frames: playing `pitch` times as fast raises the pitch
-// by the same ratio and shortens the sound.
+// by the same ratio and shortens the sound. Positions are 48.16 fixed point.
 std::vector<int16_t> Resample(const Uint8* bytes, Uint32 length, int channels, double pitch) {
-    size_t frames = length / (sizeof(int16_t) * size_t(channels));
-    std::vector<int16_t> in(frames * size_t(channels));
+    const size_t ch = size_t(channels);
+    const size_t frames = length / (sizeof(int16_t) * ch);
+    std::vector<int16_t> in(frames * ch);
     std::memcpy(in.data(), bytes, in.size() * sizeof(int16_t));
     if (frames < 2) return in;
-    size_t outFrames = size_t(double(frames - 1) / pitch) + 1;
-    std::vector<int16_t> out(outFrames * size_t(channels));
-    for (size_t i = 0; i < outFrames; ++i) {
-        double at = double(i) * pitch;
-        size_t j = std::min(size_t(at), frames - 2);
-        double f = at - double(j);
-        for (int c = 0; c < channels; ++c) {
-            double a = in[j * size_t(channels) + size_t(c)], b = in[(j + 1) * size_t(channels) + size_t(c)];
-            out[i * size_t(channels) + size_t(c)] = int16_t(std::lround(a + (b - a) * f));
-        }
+    const uint64_t step = uint64_t(std::llround(pitch * 65536));
+    const uint64_t last = uint64_t(frames - 1) << 16;
+    std::vector<int16_t> out((last / step + 1) * ch);
+    int16_t* o = out.data();
+    for (uint64_t at = 0; at <= last; at += step) {
+        size_t j = size_t(at >> 16);
+        int64_t f = int64_t(at & 0xffff);
+        const int16_t* a = &in[j * ch];
+        const int16_t* b = j + 1 < frames ? a + ch : a;
+        for (size_t c = 0; c < ch; ++c) *o++ = int16_t(a[c] + ((int64_t(b[c]) - a[c]) * f >> 16));
     }
     return out;
 }
