@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -44,11 +45,25 @@ AudioClip::AudioClip(std::string path, std::string name, double length)
     : path_(std::move(path)), name_(std::move(name)), length_(length) {}
 
 AudioClip::~AudioClip() {
+    ReleaseDecoded();
+}
+
+void AudioClip::ReleaseDecoded() {
     // Freeing a chunk halts the channels playing it, so the samples go after their chunks.
     for (auto& [key, v] : variants_) Mix_FreeChunk(v.chunk);
     variants_.clear();
     if (chunk_) Mix_FreeChunk(chunk_);
     if (music_) Mix_FreeMusic(music_);
+    chunk_ = nullptr;
+    music_ = nullptr;
+    chunkFailed_ = musicFailed_ = false;
+}
+
+void AudioClip::CheckSession() {
+    uint64_t now = AudioDevice::MixerSession();
+    if (session_ == now) return;
+    ReleaseDecoded();
+    session_ = now;
 }
 
 float AudioClip::SnapPitch(float pitch) {
@@ -58,6 +73,7 @@ float AudioClip::SnapPitch(float pitch) {
 }
 
 Mix_Chunk* AudioClip::BaseChunk() {
+    CheckSession();
     if (chunk_ || chunkFailed_) return chunk_;
     SDL_RWops* rw = SDL_RWFromFile(path_.c_str(), "rb");
     chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
@@ -86,6 +102,7 @@ Mix_Chunk* AudioClip::ChunkFor(float pitch) {
 }
 
 _Mix_Music* AudioClip::Music() {
+    CheckSession();
     if (music_ || musicFailed_) return music_;
     music_ = Mix_LoadMUS(path_.c_str());
     if (!music_) {

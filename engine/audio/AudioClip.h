@@ -37,6 +37,9 @@ private:
     friend class AudioDevice;
     AudioClip(std::string path, std::string name, double length);
     Mix_Chunk* BaseChunk();
+    // Decoded data belongs to the mixer that was open when it was made; a later mixer decodes anew.
+    void ReleaseDecoded();
+    void CheckSession();
 
     struct Variant {
         std::vector<int16_t> samples;  // owned here: the chunk only points at them
@@ -48,6 +51,7 @@ private:
     Mix_Chunk* chunk_ = nullptr;
     _Mix_Music* music_ = nullptr;
     bool chunkFailed_ = false, musicFailed_ = false;
+    uint64_t session_ = 0;             // the mixer session the decoded data was made in
     std::map<int, Variant> variants_;  // by pitch in steps of kPitchStep
 };
 

@@ -15,6 +15,7 @@
 namespace engine {
 
 namespace {
+uint64_t openSession = 0, lastSession = 0;
 constexpr int kFrequency = 44100;  // Hz
 constexpr int kChunkSize = 1024;   // sample frames per mix: about 23 ms of latency
 }  // namespace
@@ -69,6 +70,7 @@ bool AudioDevice::OpenMixer(const char* driver) {
         return false;
     }
     sdlAudio_ = true;
+    openSession = ++lastSession;
     Mix_Init(MIX_INIT_OGG);
     channels_ = Mix_AllocateChannels(kInitialChannels);
     channelSerial_.assign(size_t(channels_), 0);
@@ -83,6 +85,11 @@ void AudioDevice::CloseMixer() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlAudio_ = false;
+    openSession = 0;
+}
+
+uint64_t AudioDevice::MixerSession() {
+    return openSession;
 }
 
 MusicPlayer& AudioDevice::music() {
@@ -108,10 +115,20 @@ double AudioDevice::WavLength(const std::string& path) const {
 Ref<AudioClip> AudioDevice::LoadClip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return Ref<AudioClip>(it->second.get());
     if (failed_.count(path)) return nullptr;
+    auto clip = ReadClip(path);
+    if (!clip) {
+        failed_.insert(path);
+        return nullptr;
+    }
+    Ref<AudioClip> ref(clip.get());
+    clips_.emplace(path, std::move(clip));
+    return ref;
+}
+
+std::unique_ptr<AudioClip> AudioDevice::ReadClip(const std::string& path) {
     Open();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        failed_.insert(path);
         Log::Error("AudioClip: no file '", path, "'");
         return nullptr;
     }
@@ -119,7 +136,6 @@ Ref<AudioClip> AudioDevice::LoadClip(const std::string& path) {
     if (sdlAudio_) {
         Mix_Music* probe = Mix_LoadMUS(path.c_str());
         if (!probe) {
-            failed_.insert(path);
             Log::Error("AudioClip: cannot decode '", path, "': ", Mix_GetError());
             return nullptr;
         }
@@ -128,16 +144,12 @@ Ref<AudioClip> AudioDevice::LoadClip(const std::string& path) {
     } else {
         length = WavLength(path);
         if (length < 0) {
-            failed_.insert(path);
             Log::Error("AudioClip: cannot decode '", path, "' without a mixer: ", SDL_GetError());
             return nullptr;
         }
     }
     std::string name = std::filesystem::path(path).stem().string();
-    auto clip = std::unique_ptr<AudioClip>(new AudioClip(path, name, length));
-    Ref<AudioClip> ref(clip.get());
-    clips_.emplace(path, std::move(clip));
-    return ref;
+    return std::unique_ptr<AudioClip>(new AudioClip(path, name, length));
 }
 
 void AudioDevice::Record(const Ref<AudioClip>& clip, AudioOutput output, float volume, float pitch, bool loop,

@@ -54,6 +54,11 @@ public:
 
     // The clip at a file path, loaded once; none (and one error line per path) when it is missing or bad.
     Ref<AudioClip> LoadClip(const std::string& path);
+    // A new clip read from a file, for an asset cache that owns it; none (one error line) when it is
+    // missing or bad. Clips outlive devices: each mixer decodes them anew.
+    std::unique_ptr<AudioClip> ReadClip(const std::string& path);
+    // Counts mixer openings in this process; 0 while none is open.
+    static uint64_t MixerSession();
 
     MusicPlayer& music();
     // The shared one-shot player; components may make their own EffectPlayer.

@@ -130,6 +130,26 @@ TEST_F(MixerTest, OggPlaysAsMusicAndAsResampledEffect) {
     EXPECT_EQ(log->Count(LogLevel::Error), 0);
 }
 
+TEST_F(MixerTest, AClipOwnedElsewhereOutlivesItsDeviceAndIsDecodedAnewByTheNext) {
+    std::unique_ptr<engine::AudioClip> owned = device().ReadClip(Clip("Shared", 1));
+    ASSERT_TRUE(owned);
+    engine::Ref<engine::AudioClip> clip(owned.get());
+    device().effects().SetPitch(1.5f);
+    device().effects().PlayOneShot(clip);
+    EXPECT_EQ(clip->pitchVariantCount(), 1u);
+
+    runtime.reset();
+    runtime = std::make_unique<engine::Runtime>(clock);
+    ASSERT_TRUE(device().Open(AudioDevice::Backend::Mixer));
+    device().music().Play(clip);
+    device().effects().PlayOneShot(clip);
+    EXPECT_TRUE(device().music().isPlaying());
+    EXPECT_EQ(device().effects().playingCount(), 1);
+    EXPECT_EQ(clip->pitchVariantCount(), 0u);  // the old variants went with the old mixer
+    runtime.reset();
+    owned.reset();  // after every mixer has closed
+}
+
 TEST_F(MixerTest, MusicPausesOnMuteAndWithTheWindowAndResumes) {
     auto song = device().LoadClip(Clip("Song", 5));
     ASSERT_TRUE(song);
