@@ -3,7 +3,7 @@
 // localisation is ready), after every locale change and after every change made through the binding.
 // A text component owns one and gives a setter that writes its text; the binding ends with it.
 //
-//   title.Bind(engine::LocalizedString("LanguageTable", "Episode"), [this](const std::string& t) { text = t;
+//   title.Bind(engine::LocalizedString("Interface", "Chapter"), [this](const std::string& t) { text = t;
 //   }); title.SetArguments(episode);
 #include <functional>
 #include <string>

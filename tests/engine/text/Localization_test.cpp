@@ -31,9 +31,9 @@ protected:
         Write("Locales.json",
               R"({"locales": [{"code": "en", "name": "English"}, {"code": "fr", "name": "Français"},
                                               {"code": "de", "name": "Deutsch"}]})");
-        Write("LanguageTable/en.json",
-              R"({"Episode": "Episode {0}", "Magnet": "Magnet", "Found": "{0}/{1} found"})");
-        Write("LanguageTable/fr.json", R"({"Episode": "Épisode {0}", "Found": "{0} sur {1}"})");
+        Write("Interface/en.json",
+              R"({"Chapter": "Chapter {0}", "Close": "Close", "Found": "{0}/{1} found"})");
+        Write("Interface/fr.json", R"({"Chapter": "Chapitre {0}", "Found": "{0} sur {1}"})");
         engine::Log::AddSink(log);
         runtime = std::make_unique<engine::Runtime>(clock);
     }
@@ -97,7 +97,7 @@ TEST_F(LocalizationTest, InitialisationCompletesInALaterFrameWithTheFirstLocale)
     EXPECT_EQ(op, localization().Initialize(dir));
     EXPECT_TRUE(localization().locales().empty());
     EXPECT_EQ(localization().selectedIndex(), -1);
-    EXPECT_EQ(LocalizedString("LanguageTable", "Magnet").GetLocalizedString(), "");
+    EXPECT_EQ(LocalizedString("Interface", "Close").GetLocalizedString(), "");
 
     Frame();
     ASSERT_TRUE(op->isDone());
@@ -122,15 +122,15 @@ TEST_F(LocalizationTest, SwitchingLocaleRaisesTheSignalAndRefreshesABoundText) {
     std::vector<std::string> heard;
     auto c = localization().localeChanged.Connect([&](const engine::Locale& l) { heard.push_back(l.code); });
     std::string label;
-    LocalizedString text("LanguageTable", "Episode");
+    LocalizedString text("Interface", "Chapter");
     text.SetArguments(2);
     LocalizeText episode(text, [&](const std::string& t) { label = t; });
-    EXPECT_EQ(label, "Episode 2");
+    EXPECT_EQ(label, "Chapter 2");
     episode.SetArguments(3);
-    EXPECT_EQ(label, "Episode 3");
+    EXPECT_EQ(label, "Chapter 3");
 
     EXPECT_TRUE(localization().SelectLocale(1));
-    EXPECT_EQ(label, "Épisode 3");
+    EXPECT_EQ(label, "Chapitre 3");
     EXPECT_TRUE(localization().SelectLocale(1));  // already selected: no signal
     EXPECT_FALSE(localization().SelectLocale(7));
     EXPECT_FALSE(localization().SelectLocale("xx"));
@@ -138,12 +138,12 @@ TEST_F(LocalizationTest, SwitchingLocaleRaisesTheSignalAndRefreshesABoundText) {
     EXPECT_EQ(log->Count(LogLevel::Warning), 2);
 
     EXPECT_TRUE(localization().SelectLocale("de"));  // listed, but has no tables: keys show
-    EXPECT_EQ(label, "Episode");
+    EXPECT_EQ(label, "Chapter");
     EXPECT_EQ(heard, (std::vector<std::string>{"fr", "de"}));
 
     episode.Unbind();
     localization().SelectLocale(0);
-    EXPECT_EQ(label, "Episode");
+    EXPECT_EQ(label, "Chapter");
 }
 
 TEST_F(LocalizationTest, BindingsFollowMovesAndEndWithTheirOwner) {
@@ -151,7 +151,7 @@ TEST_F(LocalizationTest, BindingsFollowMovesAndEndWithTheirOwner) {
     std::vector<std::string> labels(2);
     std::vector<LocalizeText> texts;
     for (int i = 0; i < 2; ++i) {
-        LocalizeText t(LocalizedString("LanguageTable", "Found"),
+        LocalizeText t(LocalizedString("Interface", "Found"),
                        [&labels, i](const std::string& s) { labels[size_t(i)] = s; });
         t.SetArguments(i, 10);
         texts.push_back(std::move(t));
@@ -170,7 +170,7 @@ TEST_F(LocalizationTest, BindingsFollowMovesAndEndWithTheirOwner) {
 }
 
 TEST_F(LocalizationTest, AHandlerSubscribedBeforeInitialisationHearsTheFirstText) {
-    LocalizedString magnet("LanguageTable", "Magnet");
+    LocalizedString magnet("Interface", "Close");
     std::vector<std::string> heard;
     auto c = magnet.Subscribe([&](const std::string& t) { heard.push_back(t); });
     EXPECT_TRUE(heard.empty());
@@ -178,20 +178,20 @@ TEST_F(LocalizationTest, AHandlerSubscribedBeforeInitialisationHearsTheFirstText
     EXPECT_TRUE(heard.empty());
     localization().Initialize(dir);
     Frame();
-    EXPECT_EQ(heard, std::vector<std::string>{"Magnet"});
+    EXPECT_EQ(heard, std::vector<std::string>{"Close"});
 }
 
 TEST_F(LocalizationTest, AMissingKeyGivesTheKeyWithOneWarning) {
     Ready();
     localization().SelectLocale("fr");
-    LocalizedString magnet("LanguageTable", "Magnet");  // only in English
-    EXPECT_EQ(magnet.GetLocalizedString(), "Magnet");
-    EXPECT_EQ(magnet.GetLocalizedString(), "Magnet");
-    EXPECT_EQ(localization().GetString("LanguageTable", "Compass"), "Compass");
+    LocalizedString magnet("Interface", "Close");  // only in English
+    EXPECT_EQ(magnet.GetLocalizedString(), "Close");
+    EXPECT_EQ(magnet.GetLocalizedString(), "Close");
+    EXPECT_EQ(localization().GetString("Interface", "Compass"), "Compass");
     EXPECT_EQ(log->Count(LogLevel::Warning), 2);
-    EXPECT_TRUE(log->Contains(LogLevel::Warning, "no 'Magnet' in table 'LanguageTable' for 'fr'"));
-    EXPECT_FALSE(localization().FindString("LanguageTable", "Magnet"));
-    EXPECT_EQ(localization().FindString("LanguageTable", "Episode"), "Épisode {0}");
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "no 'Close' in table 'Interface' for 'fr'"));
+    EXPECT_FALSE(localization().FindString("Interface", "Close"));
+    EXPECT_EQ(localization().FindString("Interface", "Chapter"), "Chapitre {0}");
 }
 
 TEST_F(LocalizationTest, AMissingBadOrUnsafeTableIsOneErrorAndKeysShow) {
@@ -204,14 +204,14 @@ TEST_F(LocalizationTest, AMissingBadOrUnsafeTableIsOneErrorAndKeysShow) {
     const Case cases[] = {
         {"Menus", "no string table 'Menus' for 'en' (" + dir + "/Menus/en.json)"},
         {"Broken", "bad string table 'Broken' for 'en'"},
-        {"../LanguageTable", "refused table name '../LanguageTable'"},
+        {"../Interface", "refused table name '../Interface'"},
         {"", "refused table name ''"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         log->Clear();
-        EXPECT_EQ(localization().GetString(c.table, "Episode"), "Episode");
-        EXPECT_EQ(localization().GetString(c.table, "Magnet"), "Magnet");
+        EXPECT_EQ(localization().GetString(c.table, "Chapter"), "Chapter");
+        EXPECT_EQ(localization().GetString(c.table, "Close"), "Close");
         EXPECT_EQ(log->Count(LogLevel::Error), 1);
         EXPECT_TRUE(log->Contains(LogLevel::Error, c.line));
         EXPECT_EQ(log->Count(LogLevel::Warning), 0);
@@ -244,8 +244,8 @@ TEST_F(LocalizationTest, ABadLocaleListGivesAnErrorAndKeysStillShow) {
         EXPECT_TRUE(localization().isInitialized());
         EXPECT_EQ(localization().locales().size(), c.locales);
         EXPECT_TRUE(log->Contains(LogLevel::Error, c.line));
-        EXPECT_EQ(LocalizedString("LanguageTable", c.locales ? "Magnet" : "Episode").GetLocalizedString(),
-                  c.locales ? "Magnet" : "Episode");
+        EXPECT_EQ(LocalizedString("Interface", c.locales ? "Close" : "Chapter").GetLocalizedString(),
+                  c.locales ? "Close" : "Chapter");
     }
     EXPECT_TRUE(log->Contains(LogLevel::Error, "locales[2] repeats a code"));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "locales[3] has no valid code"));
@@ -281,13 +281,13 @@ TEST(LocalizedStringFormat, PlaceholdersTakeTheirArguments) {
     EXPECT_EQ(LocalizedString::ToArgument(30.0f), "30");
     EXPECT_EQ(LocalizedString::ToArgument(2.5), "2.5");
     EXPECT_EQ(LocalizedString::ToArgument(-7L), "-7");
-    EXPECT_EQ(LocalizedString::ToArgument("Magnet"), "Magnet");
+    EXPECT_EQ(LocalizedString::ToArgument("Close"), "Close");
     EXPECT_EQ(LocalizedString::ToArgument(std::string("00:59:59")), "00:59:59");
 }
 
 TEST_F(LocalizationTest, AMissingArgumentIsOneWarningPerString) {
     Ready();
-    LocalizedString found("LanguageTable", "Found");
+    LocalizedString found("Interface", "Found");
     found.SetArguments(3);
     EXPECT_EQ(found.GetLocalizedString(), "3/{1} found");
     EXPECT_EQ(found.GetLocalizedString(), "3/{1} found");
