@@ -3,8 +3,8 @@
 // localisation is ready), after every locale change and after every change made through the binding.
 // A text component owns one and gives a setter that writes its text; the binding ends with it.
 //
-//   title.Bind(engine::LocalizedString("Interface", "Chapter"), [this](const std::string& t) { text = t;
-//   }); title.SetArguments(episode);
+//   label.Bind(engine::LocalizedString("Interface", "Chapter"), [this](const std::string& t) { text = t; });
+//   label.SetArguments(chapter);
 #include <functional>
 #include <string>
 

@@ -170,11 +170,11 @@ TEST_F(LocalizationTest, BindingsFollowMovesAndEndWithTheirOwner) {
 }
 
 TEST_F(LocalizationTest, AHandlerSubscribedBeforeInitialisationHearsTheFirstText) {
-    LocalizedString magnet("Interface", "Close");
+    LocalizedString close("Interface", "Close");
     std::vector<std::string> heard;
-    auto c = magnet.Subscribe([&](const std::string& t) { heard.push_back(t); });
+    auto c = close.Subscribe([&](const std::string& t) { heard.push_back(t); });
     EXPECT_TRUE(heard.empty());
-    magnet.RefreshString();
+    close.RefreshString();
     EXPECT_TRUE(heard.empty());
     localization().Initialize(dir);
     Frame();
@@ -184,9 +184,9 @@ TEST_F(LocalizationTest, AHandlerSubscribedBeforeInitialisationHearsTheFirstText
 TEST_F(LocalizationTest, AMissingKeyGivesTheKeyWithOneWarning) {
     Ready();
     localization().SelectLocale("fr");
-    LocalizedString magnet("Interface", "Close");  // only in English
-    EXPECT_EQ(magnet.GetLocalizedString(), "Close");
-    EXPECT_EQ(magnet.GetLocalizedString(), "Close");
+    LocalizedString close("Interface", "Close");  // only in English
+    EXPECT_EQ(close.GetLocalizedString(), "Close");
+    EXPECT_EQ(close.GetLocalizedString(), "Close");
     EXPECT_EQ(localization().GetString("Interface", "Compass"), "Compass");
     EXPECT_EQ(log->Count(LogLevel::Warning), 2);
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "no 'Close' in table 'Interface' for 'fr'"));
