@@ -41,8 +41,8 @@ std::vector<int16_t> Resample(const Uint8* bytes, Uint32 length, int channels, d
 
 }  // namespace
 
-AudioClip::AudioClip(std::string path, std::string name, double length)
-    : path_(std::move(path)), name_(std::move(name)), length_(length) {}
+AudioClip::AudioClip(std::string file, std::string name, double length)
+    : file_(std::move(file)), name_(std::move(name)), length_(length) {}
 
 AudioClip::~AudioClip() {
     ReleaseDecoded();
@@ -75,11 +75,11 @@ float AudioClip::SnapPitch(float pitch) {
 Mix_Chunk* AudioClip::BaseChunk() {
     CheckSession();
     if (chunk_ || chunkFailed_) return chunk_;
-    SDL_RWops* rw = SDL_RWFromFile(path_.c_str(), "rb");
+    SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb");
     chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk_) {
         chunkFailed_ = true;
-        Log::Error("AudioClip: cannot decode '", path_, "' for effects: ", Mix_GetError());
+        Log::Error("AudioClip: cannot decode '", file_, "' for effects: ", Mix_GetError());
     }
     return chunk_;
 }
@@ -104,10 +104,10 @@ Mix_Chunk* AudioClip::ChunkFor(float pitch) {
 _Mix_Music* AudioClip::Music() {
     CheckSession();
     if (music_ || musicFailed_) return music_;
-    music_ = Mix_LoadMUS(path_.c_str());
+    music_ = Mix_LoadMUS(file_.c_str());
     if (!music_) {
         musicFailed_ = true;
-        Log::Error("AudioClip: cannot stream '", path_, "' as music: ", Mix_GetError());
+        Log::Error("AudioClip: cannot stream '", file_, "' as music: ", Mix_GetError());
     }
     return music_;
 }

@@ -1,23 +1,26 @@
 #pragma once
-// A sound asset (.wav or .ogg), loaded once per path by the AudioDevice and shared by every player.
+// A sound asset (.wav or .ogg): Resources::Load<AudioClip>("Audio/Button"), or AudioDevice::LoadClip for a
+// file; loaded once and shared by every player.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Object.h"
+#include "engine/data/Asset.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace engine {
 
-class AudioClip : public Object {
+class AudioClip : public Asset {
 public:
     ~AudioClip() override;
 
-    const std::string& path() const { return path_; }
-    // The file name without folder and extension, e.g. "Button" for "Audio/Sfx/Button.wav".
+    // The file on disk.
+    const std::string& file() const { return file_; }
+    // The file name without folder and extension, e.g. "Button" for "Audio/Sfx/Button.wav"; the same as
+    // Asset::name() for clips from the content folder, and set for clips read from any file.
     const std::string& name() const { return name_; }
     double length() const { return length_; }  // seconds; 0 when the decoder cannot tell
 
@@ -35,7 +38,7 @@ public:
 
 private:
     friend class AudioDevice;
-    AudioClip(std::string path, std::string name, double length);
+    AudioClip(std::string file, std::string name, double length);
     Mix_Chunk* BaseChunk();
     // Decoded data belongs to the mixer that was open when it was made; a later mixer decodes anew.
     void ReleaseDecoded();
@@ -46,7 +49,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    std::string path_, name_;
+    std::string file_, name_;
     double length_ = 0;
     Mix_Chunk* chunk_ = nullptr;
     _Mix_Music* music_ = nullptr;

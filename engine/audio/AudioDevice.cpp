@@ -8,6 +8,7 @@
 
 #include "engine/audio/EffectPlayer.h"
 #include "engine/audio/MusicPlayer.h"
+#include "engine/data/Resources.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/runtime/Log.h"
@@ -18,6 +19,18 @@ namespace {
 uint64_t openSession = 0, lastSession = 0;
 constexpr int kFrequency = 44100;  // Hz
 constexpr int kChunkSize = 1024;   // sample frames per mix: about 23 ms of latency
+
+// Content clips live in the resource cache for the life of the app; the current runtime's device reads them.
+std::unique_ptr<AudioClip> LoadClipAsset(const ResourceFile& f) {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (!runtime) {
+        Log::Error("AudioClip: no runtime to read ", f.path, f.extension, " with");
+        return nullptr;
+    }
+    return runtime->Service<AudioDevice>().ReadClip(f.file);
+}
+[[maybe_unused]] const bool registered =
+    Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, LoadClipAsset);
 }  // namespace
 
 AudioDevice::AudioDevice(Runtime& runtime) : runtime_(runtime) {}

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MusicPlayer.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -75,6 +77,20 @@ void AudioSource::SetMute(bool mute) {
     if (OwnsMusic()) AudioDevice::Get().music().SetMuted(mute_);
 }
 
+void AudioSource::Fields(engine::Fields& f) {
+    f("clip", clip);
+    f("music", music);
+    f("loop", loop);
+    f("playOnAwake", playOnAwake);
+    f("volume", volume_);
+    f("pitch", pitch_);
+    f("mute", mute_);
+    if (f.reading()) {
+        volume_ = std::clamp(volume_, 0.0f, 1.0f);
+        pitch_ = std::clamp(pitch_, AudioClip::kMinPitch, AudioClip::kMaxPitch);
+    }
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
@@ -82,5 +98,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() {
     Stop();
 }
+
+ENGINE_COMPONENT(AudioSource)
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     // A muted music source holds its place; muted effects go on silently.
     void SetMute(bool mute);
 
+    // "clip" is a resource path ("Audio/Button"); "volume" 0..1; "pitch" 0.1..3.
+    void Fields(engine::Fields& f) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

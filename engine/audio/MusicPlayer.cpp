@@ -40,7 +40,7 @@ uint64_t MusicPlayer::Play(const Ref<AudioClip>& clip, bool loop) {
         // A held play starts at volume 0 and is paused at once, so not one sample is heard.
         Mix_VolumeMusic(Held() ? 0 : AudioDevice::MixerVolume(volume_));
         if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
-            Log::Error("MusicPlayer: cannot play '", clip->path(), "': ", Mix_GetError());
+            Log::Error("MusicPlayer: cannot play '", clip->file(), "': ", Mix_GetError());
             return 0;
         }
     }

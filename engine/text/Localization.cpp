@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/Resources.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ bool Localization::IsSafeName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     return std::all_of(name.begin(), name.end(),
                        [](char c) { return IsCodeChar(c) || c == ' ' || c == '.'; });
+}
+
+AsyncOp Localization::Initialize() {
+    return Initialize(Resources::Root() + "/Localization");
 }
 
 AsyncOp Localization::Initialize(const std::string& folder) {
@@ -118,49 +123,39 @@ bool Localization::SelectLocale(const std::string& code) {
     return false;
 }
 
-const Localization::Table* Localization::TableFor(const std::string& table) {
+const StringTable* Localization::TableFor(const std::string& table) {
     if (selected_ < 0) return nullptr;
     const std::string& code = locales_[size_t(selected_)].code;
     auto id = std::make_pair(table, code);
-    if (auto it = tables_.find(id); it != tables_.end()) return &it->second;
+    if (auto it = tables_.find(id); it != tables_.end()) return it->second.get();
     if (missingTables_.count(id)) return nullptr;
-
-    std::string path = folder_ + "/" + table + "/" + code + ".json";
-    bool found = false;
-    nlohmann::json j = IsSafeName(table) ? ReadJson(path, found) : nlohmann::json();
-    if (!found || j.is_discarded() || !j.is_object()) {
+    if (!IsSafeName(table)) {
         missingTables_.insert(id);
-        if (!IsSafeName(table))
-            Log::Error("Localization: refused table name '", table, "'");
-        else
-            Log::Error("Localization: ", found ? "bad" : "no", " string table '", table, "' for '", code,
-                       "' (", path, found ? ": expected an object of texts)" : ")");
+        Log::Error("Localization: refused table name '", table, "'");
         return nullptr;
     }
-    Table& t = tables_[id];
-    for (auto& [key, value] : j.items()) {
-        if (value.is_string())
-            t[key] = value.get<std::string>();
-        else
-            Log::Error("Localization: ", path, ": '", key, "' is not a text; skipped");
+    std::string why;
+    std::unique_ptr<StringTable> read = StringTable::Read(folder_ + "/" + table + "/" + code + ".json", &why);
+    if (!read) {
+        missingTables_.insert(id);
+        Log::Error("Localization: string table '", table, "' for '", code, "': ", why, "; keys show");
+        return nullptr;
     }
-    return &t;
+    return tables_.emplace(id, std::move(read)).first->second.get();
 }
 
 std::optional<std::string> Localization::FindString(const std::string& table, const std::string& key) {
-    const Table* t = TableFor(table);
-    if (!t) return std::nullopt;
-    auto it = t->find(key);
-    if (it == t->end()) return std::nullopt;
-    return it->second;
+    const StringTable* t = TableFor(table);
+    const std::string* text = t ? t->Find(key) : nullptr;
+    if (!text) return std::nullopt;
+    return *text;
 }
 
 std::string Localization::GetString(const std::string& table, const std::string& key) {
     if (selected_ < 0) return isInitialized() ? key : std::string();
-    const Table* t = TableFor(table);
+    const StringTable* t = TableFor(table);
     if (!t) return key;
-    auto it = t->find(key);
-    if (it != t->end()) return it->second;
+    if (const std::string* text = t->Find(key)) return *text;
     const std::string& code = locales_[size_t(selected_)].code;
     if (missingKeys_.emplace(table, code, key).second)
         Log::Warning("Localization: no '", key, "' in table '", table, "' for '", code, "'");

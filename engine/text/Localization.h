@@ -4,6 +4,7 @@
 //   <folder>/Locales.json             {"locales": [{"code": "en", "name": "English"}, ...]}
 //   <folder>/<table>/<code>.json      {"key": "text with {0} placeholders", ...}
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/runtime/AsyncOperation.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Signal.h"
+#include "engine/text/StringTable.h"
 
 namespace engine {
 
@@ -33,6 +35,8 @@ public:
     // Reads the locale list from `folder` in the main-thread-queue phase of a later frame, selects the
     // first locale and completes; never inside the call. Later calls return the same operation.
     AsyncOp Initialize(const std::string& folder);
+    // The content folder's "Localization" (see Resources::Root).
+    AsyncOp Initialize();
     // Null before Initialize.
     const AsyncOp& initialization() const { return operation_; }
     bool isInitialized() const { return operation_ && operation_->isDone(); }
@@ -60,10 +64,9 @@ public:
     static bool IsSafeName(const std::string& name);
 
 private:
-    using Table = std::map<std::string, std::string>;
     void Complete();
     void ReadLocales();
-    const Table* TableFor(const std::string& table);
+    const StringTable* TableFor(const std::string& table);
 
     Runtime& runtime_;  // the owner of this service
     std::string folder_;
@@ -72,7 +75,8 @@ private:
     int system_ = 0;
     std::vector<Locale> locales_;
     int selected_ = -1;
-    std::map<std::pair<std::string, std::string>, Table> tables_;  // by (table, locale code)
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<StringTable>>
+        tables_;  // by (table, locale)
     std::set<std::pair<std::string, std::string>> missingTables_;
     std::set<std::tuple<std::string, std::string, std::string>> missingKeys_;
 };

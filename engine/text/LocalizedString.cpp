@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/data/Fields.h"
 #include "engine/runtime/Log.h"
 #include "engine/text/Localization.h"
 
@@ -42,6 +43,13 @@ void LocalizedString::SetReference(std::string table, std::string key) {
     state_->table = std::move(table);
     state_->key = std::move(key);
     state_->warned = false;
+}
+
+void LocalizedString::Fields(engine::Fields& f) {
+    f("table", state_->table);
+    f("key", state_->key);
+    f("arguments", state_->arguments);
+    if (f.reading()) state_->warned = false;
 }
 
 std::string LocalizedString::Format(std::string_view pattern, const std::vector<std::string>& arguments,

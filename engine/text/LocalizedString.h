@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Fields;
+
 class LocalizedString {
 public:
     using Handler = std::function<void(const std::string&)>;
@@ -49,6 +51,9 @@ public:
     // Produces the text again for every handler, e.g. after the arguments changed.
     void RefreshString();
     bool HasHandlers() const { return !state_->changed.Empty(); }
+
+    // In templates and data: {"table": "Interface", "key": "Chapter", "arguments": ["1"]}.
+    void Fields(engine::Fields& f);
 
     // "{0} of {1}" with {"3", "5"} -> "3 of 5"; "{{" and "}}" are braces. A placeholder without an
     // argument stays as written and is named in `problem`.

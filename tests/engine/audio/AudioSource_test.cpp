@@ -2,6 +2,9 @@
 
 #include "AudioFixture.h"
 #include "engine/audio/MusicPlayer.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
 #include "engine/runtime/GameObject.h"
 
 namespace engine_tests {
@@ -13,6 +16,8 @@ using engine::GameObject;
 
 class AudioSourceTest : public AudioFixture {
 protected:
+    ~AudioSourceTest() override { engine::Resources::SetRoot(""); }
+
     AudioSource* Source(const std::string& name, bool music) {
         auto* s = GameObject::Create(name)->AddComponent<AudioSource>();
         s->music = music;
@@ -93,6 +98,37 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysAtEachEnablingAndDestroyStops) {
     engine::Destroy(live);
     Run(0.1);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(AudioSourceTest, ATemplateSourceLoadsItsClipByResourcePathAndPlaysOnAwake) {
+    std::filesystem::create_directories(dir + "/Audio");
+    WriteWav(dir + "/Audio/Pop.wav", 1);
+    engine::Resources::SetRoot(dir);
+    engine::Template tpl(engine::OrderedJson::parse(R"({"name": "Sounds", "components": [
+        {"type": "AudioSource", "clip": "Audio/Pop", "loop": true, "playOnAwake": true,
+         "volume": 4, "pitch": 1.25, "mute": false}]})"),
+                         "Sounds.json");
+    GameObject* go = engine::Instantiate(tpl);
+    ASSERT_TRUE(go);
+    auto* source = go->GetComponent<AudioSource>();
+    ASSERT_TRUE(source);
+    auto pop = engine::Resources::Load<engine::AudioClip>("Audio/Pop");
+    ASSERT_TRUE(pop);
+    EXPECT_EQ(source->clip, pop);
+    EXPECT_EQ(pop->path(), "Audio/Pop");
+    EXPECT_EQ(pop->name(), "Pop");
+    EXPECT_FLOAT_EQ(source->volume(), 1);  // clamped
+    EXPECT_TRUE(source->isPlaying());
+
+    ASSERT_EQ(device().plays().size(), 1u);
+    EXPECT_EQ(device().plays()[0].clip, pop);
+    EXPECT_FLOAT_EQ(device().plays()[0].pitch, 1.25f);
+    EXPECT_TRUE(device().plays()[0].loop);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+
+    engine::Resources::UnloadAll();  // the asset cache owns content clips
+    EXPECT_FALSE(pop);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/data/Fields.h"
+#include "engine/data/Resources.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/LocalizeText.h"
 #include "engine/text/LocalizedString.h"
+#include "engine/text/StringTable.h"
 
 namespace engine_tests {
 namespace {
@@ -202,8 +205,8 @@ TEST_F(LocalizationTest, AMissingBadOrUnsafeTableIsOneErrorAndKeysShow) {
         std::string table, line;
     };
     const Case cases[] = {
-        {"Menus", "no string table 'Menus' for 'en' (" + dir + "/Menus/en.json)"},
-        {"Broken", "bad string table 'Broken' for 'en'"},
+        {"Menus", "string table 'Menus' for 'en': no file " + dir + "/Menus/en.json"},
+        {"Broken", "string table 'Broken' for 'en': " + dir + "/Broken/en.json: expected an object"},
         {"../Interface", "refused table name '../Interface'"},
         {"", "refused table name ''"},
     };
@@ -250,6 +253,44 @@ TEST_F(LocalizationTest, ABadLocaleListGivesAnErrorAndKeysStillShow) {
     EXPECT_TRUE(log->Contains(LogLevel::Error, "locales[2] repeats a code"));
     EXPECT_TRUE(log->Contains(LogLevel::Error, "locales[3] has no valid code"));
     EXPECT_EQ(localization().locales()[0].name, "en");  // the code stands in for a missing name
+}
+
+TEST_F(LocalizationTest, TheContentFolderGivesTheLocalesAndTablesAsAssets) {
+    namespace fs = std::filesystem;
+    std::string root = dir + "/root";
+    fs::create_directories(root + "/Localization");
+    fs::copy(dir + "/Locales.json", root + "/Localization/Locales.json");
+    fs::copy(dir + "/Interface", root + "/Localization/Interface", fs::copy_options::recursive);
+    engine::Resources::SetRoot(root);
+
+    localization().Initialize();
+    Frame();
+    EXPECT_EQ(localization().locales().size(), 3u);
+    EXPECT_EQ(localization().GetString("Interface", "Close"), "Close");
+    auto table = engine::Resources::Load<engine::StringTable>("Localization/Interface/fr");
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(table->Find("Chapter"));
+    EXPECT_EQ(*table->Find("Chapter"), "Chapitre {0}");
+    EXPECT_FALSE(table->Find("Close"));
+    engine::Resources::SetRoot("");
+}
+
+TEST_F(LocalizationTest, ALocalizedStringReadsAndWritesItsFields) {
+    Ready();
+    engine::Fields::Context context;
+    context.file = "Label.json";
+    auto in =
+        engine::OrderedJson::parse(R"({"table": "Interface", "key": "Found", "arguments": ["2", "9"]})");
+    LocalizedString text;
+    engine::Fields read(engine::Fields::Mode::Read, context, &in, nullptr);
+    text.Fields(read);
+    EXPECT_EQ(context.errors, 0);
+    EXPECT_EQ(text.GetLocalizedString(), "2/9 found");
+
+    engine::OrderedJson out = engine::OrderedJson::object();
+    engine::Fields write(engine::Fields::Mode::Write, context, nullptr, &out);
+    text.Fields(write);
+    EXPECT_EQ(out, in);
 }
 
 TEST(LocalizedStringFormat, PlaceholdersTakeTheirArguments) {
