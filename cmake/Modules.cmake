@@ -11,5 +11,8 @@ endfunction()
 # Component classes register themselves from static initialisers; keep every object file of the
 # engine (and later the game) in each program so no registration is dropped by the linker.
 function(ho_link_engine target)
+  if(TARGET gamecode)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gamecode>")
+  endif()
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,engine>")
 endfunction()
