@@ -1,0 +1,36 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include "engine/physics/SpriteOutline.h"
+#include "engine/runtime/Log.h"
+
+namespace engine {
+
+std::vector<Vec2> PolygonCollider2D::OutlineOf(const Sprite& sprite, float alphaThreshold, int maxPoints) {
+    if (!sprite.texture) return {};
+    std::vector<Vec2> pixels =
+        SpriteOutline::Simplify(SpriteOutline::Trace(*sprite.texture, sprite.rect, alphaThreshold), maxPoints);
+    if (pixels.size() < 3) {
+        Log::Warning("PolygonCollider2D: sprite '", sprite.name, "' has no opaque outline at alpha > ",
+                     alphaThreshold);
+        return {};
+    }
+    std::vector<Vec2> out;
+    out.reserve(pixels.size());
+    for (Vec2 p : pixels) out.push_back(sprite.PixelToLocal(p));
+    return out;
+}
+
+bool PolygonCollider2D::SetFromSprite(const Sprite& sprite, float alphaThreshold, int maxPoints) {
+    std::vector<Vec2> outline = OutlineOf(sprite, alphaThreshold, maxPoints);
+    if (outline.empty()) return false;
+    points = std::move(outline);
+    return true;
+}
+
+void PolygonCollider2D::LocalOutline(std::vector<Vec2>& out) const {
+    out.clear();
+    out.reserve(points.size());
+    for (Vec2 p : points) out.push_back(p + offset);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// A polygon in local units (plus the offset), convex or not; SetFromSprite makes one from a picture's
+// opaque outline.
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class PolygonCollider2D : public Collider2D {
+public:
+    static constexpr int kDefaultMaxPoints = 24;
+
+    std::vector<Vec2> points;  // local units, in order around the shape
+
+    // The outline of the sprite's opaque pixels (alpha above alphaThreshold, 0..1) in the sprite's local
+    // units, simplified to at most maxPoints. Empty, with a warning, when nothing is opaque.
+    static std::vector<Vec2> OutlineOf(const Sprite& sprite, float alphaThreshold = 0.5f,
+                                       int maxPoints = kDefaultMaxPoints);
+    // Replaces points with the sprite's outline; false when it has none.
+    bool SetFromSprite(const Sprite& sprite, float alphaThreshold = 0.5f, int maxPoints = kDefaultMaxPoints);
+
+protected:
+    void LocalOutline(std::vector<Vec2>& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/platform/Display.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+namespace {
+// Cameras between OnEnable and OnDisable. Handles, so a destroyed camera never answers.
+std::vector<Ref<Camera>>& enabledCameras() {
+    static std::vector<Ref<Camera>> list;
+    return list;
+}
+}  // namespace
+
+void Camera::OnEnable() { enabledCameras().emplace_back(this); }
+
+void Camera::OnDisable() {
+    auto& list = enabledCameras();
+    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Camera>& c) { return !c || c == this; }),
+               list.end());
+}
+
+Ref<Camera> Camera::main() {
+    Ref<Camera> first;
+    for (const Ref<Camera>& c : enabledCameras()) {
+        if (!c) continue;
+        if (c->gameObject().tag == kMainCameraTag) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (const Ref<Camera>& c : enabledCameras())
+        if (c) out.push_back(c.get());
+    return out;
+}
+
+View Camera::view() const {
+    View v;
+    v.center = transform().position().xy();
+    v.orthographicSize = orthographicSize;
+    if (Runtime* rt = Runtime::TryCurrent()) {
+        const Display& d = rt->Service<Display>();
+        v.width = d.width;
+        v.height = d.height;
+    }
+    return v;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec2 s = view().WorldToScreen(world.xy());
+    return {s.x, s.y, world.z - transform().position().z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    Vec2 w = view().ScreenToWorld(screen.xy());
+    return {w.x, w.y, transform().position().z + screen.z};
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
+    View v = view();
+    return {v.width > 0 ? screen.x / float(v.width) : 0, v.height > 0 ? 1.0f - screen.y / float(v.height) : 0,
+            screen.z};
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
+    View v = view();
+    return {viewport.x * float(v.width), (1.0f - viewport.y) * float(v.height), viewport.z};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const { return ScreenToWorldPoint(ViewportToScreenPoint(viewport)); }
+
+}  // namespace engine

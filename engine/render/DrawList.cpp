@@ -1,0 +1,201 @@
+#include "engine/render/DrawList.h"
+
+#include <cmath>
+
+#include "engine/runtime/Log.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Bounds BoxOf(const DrawList::Corners& c) {
+    Bounds b = Bounds::Empty();
+    for (Vec2 p : c) b.Encapsulate(p);
+    return b;
+}
+
+// A point of the quad at fractions (u across, v down) of the source.
+Vec2 At(const DrawList::Corners& c, float u, float v) {
+    Vec2 top = Vec2::Lerp(c[0], c[1], u);
+    Vec2 bottom = Vec2::Lerp(c[3], c[2], u);
+    return Vec2::Lerp(top, bottom, v);
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& view) {
+    view_ = view;
+    for (size_t i = 0; i < used_; ++i) {
+        batches_[i].texture.reset();
+        batches_[i].vertices.clear();
+        batches_[i].indices.clear();
+    }
+    used_ = 0;
+    clips_.clear();
+    if (!clipStack_.empty()) Log::Warning("DrawList: ", clipStack_.size(), " clip rectangle(s) never popped");
+    clipStack_.clear();
+    stats_ = {};
+}
+
+void DrawList::PushClip(const SDL_Rect& screen) {
+    SDL_Rect r = screen;
+    if (int outer = currentClip(); outer >= 0) {
+        SDL_Rect cut{};
+        if (!SDL_IntersectRect(&r, &clips_[size_t(outer)], &cut)) cut = {r.x, r.y, 0, 0};
+        r = cut;
+    }
+    clips_.push_back(r);
+    clipStack_.push_back(int(clips_.size() - 1));
+}
+
+void DrawList::PopClip() {
+    if (clipStack_.empty()) {
+        Log::Warning("DrawList: PopClip without PushClip");
+        return;
+    }
+    clipStack_.pop_back();
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, size_t tile, SDL_BlendMode blend, const Bounds& box) {
+    int clip = currentClip();
+    size_t stop = used_ > size_t(kLookBack) ? used_ - size_t(kLookBack) : 0;
+    for (size_t i = used_; i-- > stop;) {
+        Batch& b = batches_[i];
+        if (b.texture.get() == texture && b.tile == tile && b.blend == blend && b.clip == clip) return b;
+        if (b.box.Intersects(box)) break;  // this one must stay drawn under the new quad
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[used_++];
+    b.texture.reset();
+    b.tile = tile;
+    b.blend = blend;
+    b.clip = clip;
+    b.box = Bounds::Empty();
+    return b;
+}
+
+void DrawList::AddPiece(const std::shared_ptr<Texture>& texture, size_t tile, const SDL_FRect& uv,
+                        const Corners& corners, SDL_Color color, SDL_BlendMode blend) {
+    Bounds box = BoxOf(corners);
+    Bounds screen{{0, 0}, {float(view_.width), float(view_.height)}};
+    if (int c = currentClip(); c >= 0) {
+        const SDL_Rect& r = clips_[size_t(c)];
+        if (r.w <= 0 || r.h <= 0) {
+            ++stats_.culled;
+            return;
+        }
+        screen = {{float(r.x), float(r.y)}, {float(r.x + r.w), float(r.y + r.h)}};
+    }
+    if (!box.Intersects(screen)) {
+        ++stats_.culled;
+        return;
+    }
+    Batch& b = BatchFor(texture.get(), tile, blend, box);
+    if (!b.texture && texture) b.texture = texture;
+    b.box.Encapsulate(box);
+    int base = int(b.vertices.size());
+    const float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
+    const float vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
+    for (int i = 0; i < 4; ++i)
+        b.vertices.push_back({{corners[size_t(i)].x, corners[size_t(i)].y}, color, {us[i], vs[i]}});
+    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+    ++stats_.quads;
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const SDL_FRect& src, const Corners& corners,
+                       Color tint, SDL_BlendMode blend) {
+    if (!texture || src.w <= 0 || src.h <= 0) return;
+    SDL_Color color = ToSdl(tint);
+    if (color.a == 0 && blend == SDL_BLENDMODE_BLEND) return;
+    const auto& tiles = texture->tiles();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Texture::Tile& t = tiles[i];
+        float x0 = std::max(src.x, float(t.inner.x)), x1 = std::min(src.x + src.w, float(t.inner.x + t.inner.w));
+        float y0 = std::max(src.y, float(t.inner.y)), y1 = std::min(src.y + src.h, float(t.inner.y + t.inner.h));
+        if (x0 >= x1 || y0 >= y1) continue;
+        SDL_FRect uv{(x0 - float(t.area.x)) / float(t.area.w), (y0 - float(t.area.y)) / float(t.area.h),
+                     (x1 - x0) / float(t.area.w), (y1 - y0) / float(t.area.h)};
+        if (tiles.size() == 1) {
+            AddPiece(texture, i, uv, corners, color, blend);
+            continue;
+        }
+        // Edges between pieces come from the same fractions on both sides, so they meet exactly.
+        float u0 = (x0 - src.x) / src.w, u1 = (x1 - src.x) / src.w;
+        float v0 = (y0 - src.y) / src.h, v1 = (y1 - src.y) / src.h;
+        Corners piece{At(corners, u0, v0), At(corners, u1, v0), At(corners, u1, v1), At(corners, u0, v1)};
+        AddPiece(texture, i, uv, piece, color, blend);
+    }
+}
+
+void DrawList::AddSolid(const Corners& corners, Color color, SDL_BlendMode blend) {
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0 && blend == SDL_BLENDMODE_BLEND) return;
+    AddPiece(nullptr, 0, {0, 0, 0, 0}, corners, c, blend);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Mat4& m, Color tint, bool flipX, bool flipY) {
+    Bounds lb = sprite.localBounds();
+    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    auto corner = [&](float x, float y) { return ToScreen(m, {x * fx, y * fy}); };
+    Corners c{corner(lb.min.x, lb.max.y), corner(lb.max.x, lb.max.y), corner(lb.max.x, lb.min.y),
+              corner(lb.min.x, lb.min.y)};
+    SDL_FRect src{float(sprite.rect.x), float(sprite.rect.y), float(sprite.rect.w), float(sprite.rect.h)};
+    AddQuad(sprite.texture, src, c, tint);
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Mat4& m, const Bounds& r, float borderScale, Color tint) {
+    const Sprite::Border& b = sprite.border;
+    Vec2 size = r.size();
+    // Borders in local units, shrunk evenly when they would overlap.
+    float l = b.left * borderScale, rt = b.right * borderScale, bt = b.bottom * borderScale, tp = b.top * borderScale;
+    if (l + rt > size.x && l + rt > 0) {
+        float k = size.x / (l + rt);
+        l *= k, rt *= k;
+    }
+    if (bt + tp > size.y && bt + tp > 0) {
+        float k = size.y / (bt + tp);
+        bt *= k, tp *= k;
+    }
+    const float xs[4] = {r.min.x, r.min.x + l, r.max.x - rt, r.max.x};
+    const float ys[4] = {r.max.y, r.max.y - tp, r.min.y + bt, r.min.y};  // top to bottom
+    const SDL_Rect& px = sprite.rect;
+    const float sx[4] = {float(px.x), float(px.x) + b.left, float(px.x + px.w) - b.right, float(px.x + px.w)};
+    const float sy[4] = {float(px.y), float(px.y) + b.top, float(px.y + px.h) - b.bottom, float(px.y + px.h)};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] - xs[col] <= 0 || ys[row] - ys[row + 1] <= 0) continue;
+            SDL_FRect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            Corners c{ToScreen(m, {xs[col], ys[row]}), ToScreen(m, {xs[col + 1], ys[row]}),
+                      ToScreen(m, {xs[col + 1], ys[row + 1]}), ToScreen(m, {xs[col], ys[row + 1]})};
+            AddQuad(sprite.texture, src, c, tint);
+        }
+}
+
+void DrawList::Flush(SDL_Renderer* renderer) {
+    if (!renderer) return;
+    stats_.batches = 0;
+    for (size_t i = 0; i < used_; ++i) {
+        Batch& b = batches_[i];
+        if (b.indices.empty()) continue;
+        SDL_Texture* tex = nullptr;
+        if (b.texture) {
+            tex = b.texture->GpuTile(renderer, b.tile);
+            if (!tex) continue;
+            SDL_SetTextureBlendMode(tex, b.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, b.blend);
+        }
+        SDL_RenderSetClipRect(renderer, b.clip >= 0 ? &clips_[size_t(b.clip)] : nullptr);
+        SDL_RenderGeometry(renderer, tex, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
+                           int(b.indices.size()));
+        ++stats_.batches;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Draws a sprite at its object's transform: tint, flips, sorting layer and order in layer.
+#include <memory>
+#include <string>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/Component.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component, public Drawable {
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::White();  // tint and alpha
+    bool flipX = false;            // mirrors about the pivot
+    bool flipY = false;
+    std::string sortingLayerName = SortingLayers::kDefault;
+    int sortingOrder = 0;
+
+    int sortingLayerIndex() const { return lookup_.Get(sortingLayerName); }
+    // The drawn quad's world box, also for inactive objects; empty without a sprite.
+    Bounds bounds() const;
+
+    SortingKey sortingKey() const override { return {sortingLayerIndex(), sortingOrder}; }
+    void Submit(DrawList& list) override;
+
+private:
+    mutable SortingLayers::Lookup lookup_;
+};
+
+}  // namespace engine

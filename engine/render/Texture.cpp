@@ -1,0 +1,166 @@
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/runtime/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Never freed: textures held by static assets may outlive every other static at exit.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> byPath;
+    std::vector<Texture*> live;
+    int decoded = 0;
+};
+Registry& registry() {
+    static Registry* r = new Registry;
+    return *r;
+}
+
+// Tiles of at most kMaxTileSize along one side; neighbours overlap by one pixel each way.
+std::vector<std::pair<int, int>> Spans(int length, int& stride) {
+    std::vector<std::pair<int, int>> out;  // inner start, inner end
+    if (length <= Texture::kMaxTileSize) {
+        out.emplace_back(0, length);
+        stride = length;
+        return out;
+    }
+    stride = Texture::kMaxTileSize - 2;
+    for (int s = 0; s < length; s += stride) out.emplace_back(s, std::min(length, s + stride));
+    return out;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* rgba, std::string name)
+    : surface_(rgba), name_(std::move(name)), width_(rgba->w), height_(rgba->h) {
+    int sx = 0, sy = 0;
+    auto cols = Spans(width_, sx);
+    auto rows = Spans(height_, sy);
+    for (auto [y0, y1] : rows)
+        for (auto [x0, x1] : cols) {
+            Tile t;
+            t.inner = {x0, y0, x1 - x0, y1 - y0};
+            int ax0 = std::max(0, x0 - 1), ay0 = std::max(0, y0 - 1);
+            int ax1 = std::min(width_, x1 + 1), ay1 = std::min(height_, y1 + 1);
+            if (cols.size() == 1) ax0 = 0, ax1 = width_;
+            if (rows.size() == 1) ay0 = 0, ay1 = height_;
+            t.area = {ax0, ay0, ax1 - ax0, ay1 - ay0};
+            tiles_.push_back(t);
+        }
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.live.push_back(this);
+}
+
+Texture::~Texture() {
+    ReleaseGpu();
+    SDL_FreeSurface(surface_);
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.live.erase(std::remove(r.live.begin(), r.live.end(), this), r.live.end());
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    std::string key = std::filesystem::path(path).lexically_normal().string();
+    Registry& r = registry();
+    {
+        std::lock_guard lock(r.mutex);
+        if (auto it = r.byPath.find(key); it != r.byPath.end())
+            if (auto shared = it->second.lock()) return shared;
+    }
+    SDL_Surface* raw = IMG_Load(key.c_str());
+    if (!raw) {
+        Log::Error("Texture: cannot load '", key, "': ", IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) {
+        Log::Error("Texture: cannot convert '", key, "': ", SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Texture> tex(new Texture(rgba, key));
+    std::lock_guard lock(r.mutex);
+    ++r.decoded;
+    for (auto it = r.byPath.begin(); it != r.byPath.end();) it = it->second.expired() ? r.byPath.erase(it) : ++it;
+    r.byPath[key] = tex;
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, const std::string& name) {
+    if (!surface) {
+        Log::Error("Texture: no surface for '", name, "'");
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        Log::Error("Texture: cannot convert '", name, "': ", SDL_GetError());
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(rgba, name));
+}
+
+int Texture::filesDecoded() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.decoded;
+}
+
+uint8_t Texture::AlphaAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    auto* row = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+    return row[size_t(x) * 4 + 3];
+}
+
+bool Texture::Upload(SDL_Renderer* renderer) {
+    ReleaseGpu();
+    gpuOwner_ = renderer;
+    for (const Tile& t : tiles_) {
+        SDL_Texture* tex =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.area.w, t.area.h);
+        if (!tex) {
+            Log::Error("Texture: cannot upload '", name_, "' (", t.area.w, "x", t.area.h, "): ", SDL_GetError());
+            ReleaseGpu();
+            gpuOwner_ = renderer;  // don't retry every frame
+            return false;
+        }
+        auto* src = static_cast<const uint8_t*>(surface_->pixels) + size_t(t.area.y) * size_t(surface_->pitch) +
+                    size_t(t.area.x) * 4;
+        SDL_UpdateTexture(tex, nullptr, src, surface_->pitch);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        gpu_.push_back(tex);
+    }
+    return true;
+}
+
+SDL_Texture* Texture::GpuTile(SDL_Renderer* renderer, size_t tile) {
+    if (!renderer || tile >= tiles_.size()) return nullptr;
+    if (gpuOwner_ != renderer && !Upload(renderer)) return nullptr;
+    return tile < gpu_.size() ? gpu_[tile] : nullptr;
+}
+
+void Texture::ReleaseGpu() {
+    for (SDL_Texture* t : gpu_) SDL_DestroyTexture(t);
+    gpu_.clear();
+    gpuOwner_ = nullptr;
+}
+
+void Texture::ReleaseAll(SDL_Renderer* renderer) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (Texture* t : r.live)
+        if (t->gpuOwner_ == renderer) t->ReleaseGpu();
+}
+
+}  // namespace engine
