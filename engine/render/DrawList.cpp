@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Log.h"
@@ -19,11 +20,18 @@ Bounds BoxOf(const DrawList::Corners& c) {
     return b;
 }
 
-// A point of the quad at fractions (u across, v down) of the source.
-Vec2 At(const DrawList::Corners& c, float u, float v) {
-    Vec2 top = Vec2::Lerp(c[0], c[1], u);
-    Vec2 bottom = Vec2::Lerp(c[3], c[2], u);
-    return Vec2::Lerp(top, bottom, v);
+// A point of the quad at fractions (u across, v down) of the source. In double, so that an edge that
+// falls on a whole pixel lands there exactly.
+Vec2 At(const DrawList::Corners& c, double u, double v) {
+    auto lerp = [](double a, double b, double t) { return a + (b - a) * t; };
+    double tx = lerp(c[0].x, c[1].x, u), ty = lerp(c[0].y, c[1].y, u);
+    double bx = lerp(c[3].x, c[2].x, u), by = lerp(c[3].y, c[2].y, u);
+    return {float(lerp(tx, bx, v)), float(lerp(ty, by, v))};
+}
+
+bool Upright(const DrawList::Corners& c) {
+    return (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x) ||
+           (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
 }
 
 }  // namespace
@@ -113,23 +121,49 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const SDL_FRect&
     SDL_Color color = ToSdl(tint);
     if (color.a == 0 && blend == SDL_BLENDMODE_BLEND) return;
     const auto& tiles = texture->tiles();
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const Texture::Tile& t = tiles[i];
-        float x0 = std::max(src.x, float(t.inner.x)), x1 = std::min(src.x + src.w, float(t.inner.x + t.inner.w));
-        float y0 = std::max(src.y, float(t.inner.y)), y1 = std::min(src.y + src.h, float(t.inner.y + t.inner.h));
-        if (x0 >= x1 || y0 >= y1) continue;
-        SDL_FRect uv{(x0 - float(t.area.x)) / float(t.area.w), (y0 - float(t.area.y)) / float(t.area.h),
-                     (x1 - x0) / float(t.area.w), (y1 - y0) / float(t.area.h)};
-        if (tiles.size() == 1) {
-            AddPiece(texture, i, uv, corners, color, blend);
-            continue;
-        }
-        // Edges between pieces come from the same fractions on both sides, so they meet exactly.
-        float u0 = (x0 - src.x) / src.w, u1 = (x1 - src.x) / src.w;
-        float v0 = (y0 - src.y) / src.h, v1 = (y1 - src.y) / src.h;
-        Corners piece{At(corners, u0, v0), At(corners, u1, v0), At(corners, u1, v1), At(corners, u0, v1)};
-        AddPiece(texture, i, uv, piece, color, blend);
+    auto uvOf = [](const Texture::Tile& t, double x0, double y0, double x1, double y1) {
+        return SDL_FRect{float((x0 - t.area.x) / t.area.w), float((y0 - t.area.y) / t.area.h),
+                         float((x1 - x0) / t.area.w), float((y1 - y0) / t.area.h)};
+    };
+    Vec2 size = BoxOf(corners).size();
+    bool cut = maxPiece_ > 0 && (size.x > maxPiece_ || size.y > maxPiece_) && !Upright(corners);
+    if (tiles.size() == 1 && !cut) {
+        AddPiece(texture, 0, uvOf(tiles[0], src.x, src.y, double(src.x) + src.w, double(src.y) + src.h), corners,
+                 color, blend);
+        return;
     }
+    // One grid over the whole source: tile edges, plus even cuts for the software rasterizer. Cells share
+    // their corners exactly (no T-junctions), so no pixel falls between two of them.
+    std::vector<double> xs{src.x, double(src.x) + src.w}, ys{src.y, double(src.y) + src.h};
+    for (const Texture::Tile& t : tiles) {
+        if (t.inner.x > src.x && t.inner.x < xs[1]) xs.push_back(t.inner.x);
+        if (t.inner.y > src.y && t.inner.y < ys[1]) ys.push_back(t.inner.y);
+    }
+    if (cut) {
+        int n = int(std::ceil(std::max(size.x, size.y) / maxPiece_));
+        for (int i = 1; i < n; ++i) {
+            xs.push_back(src.x + src.w * double(i) / n);
+            ys.push_back(src.y + src.h * double(i) / n);
+        }
+    }
+    for (auto* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    for (size_t j = 0; j + 1 < ys.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            double x0 = xs[i], x1 = xs[i + 1], y0 = ys[j], y1 = ys[j + 1];
+            double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+            size_t tile = 0;
+            while (tile + 1 < tiles.size() &&
+                   !(cx >= tiles[tile].inner.x && cx < tiles[tile].inner.x + tiles[tile].inner.w &&
+                     cy >= tiles[tile].inner.y && cy < tiles[tile].inner.y + tiles[tile].inner.h))
+                ++tile;
+            double u0 = (x0 - src.x) / src.w, u1 = (x1 - src.x) / src.w;
+            double v0 = (y0 - src.y) / src.h, v1 = (y1 - src.y) / src.h;
+            Corners piece{At(corners, u0, v0), At(corners, u1, v0), At(corners, u1, v1), At(corners, u0, v1)};
+            AddPiece(texture, tile, uvOf(tiles[tile], x0, y0, x1, y1), piece, color, blend);
+        }
 }
 
 void DrawList::AddSolid(const Corners& corners, Color color, SDL_BlendMode blend) {

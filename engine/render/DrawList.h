@@ -53,6 +53,10 @@ public:
     void PushClip(const SDL_Rect& screen);
     void PopClip();
 
+    // SDL's software rasterizer overflows on large textured triangles that are not upright rectangles:
+    // for it, such quads are cut into pieces of at most this many pixels a side (0: never).
+    void SetMaxPieceSize(float pixels) { maxPiece_ = pixels; }
+
     // Draws the batches in order; may run again for the same frame (a screenshot of a presented frame).
     void Flush(SDL_Renderer* renderer);
     const Stats& stats() const { return stats_; }
@@ -80,6 +84,7 @@ private:
     std::vector<SDL_Rect> clips_;
     std::vector<int> clipStack_;
     Stats stats_;
+    float maxPiece_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 namespace {
+constexpr float kSoftwarePieceSize = 256;  // pixels; keeps SDL's software triangles clear of overflow
 Uint8 Byte(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 }  // namespace
 
@@ -80,6 +81,9 @@ bool RenderSystem::EnsureTarget() {
     }
     width_ = d.width;
     height_ = d.height;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    list_.SetMaxPieceSize(info.flags & SDL_RENDERER_SOFTWARE ? kSoftwarePieceSize : 0);
     if (window_) {
         // Draw in display pixels whatever the window's output size (high-density screens).
         int ow = 0, oh = 0;
