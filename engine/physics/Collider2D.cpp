@@ -30,7 +30,7 @@ bool SegmentsCross(Vec2 p1, Vec2 p2, Vec2 q1, Vec2 q2) {
 
 bool Collider2D::Affine::Invert(Affine& out) const {
     float det = a * d - b * c;
-    if (std::fabs(det) < 1e-9f) return false;
+    if (std::fabs(det) < 1e-7f) return false;  // cos 90 degrees is about 4e-8 in float
     float k = 1.0f / det;
     out.a = d * k;
     out.b = -b * k;

@@ -53,7 +53,7 @@ bool RenderSystem::MakeWindowRenderer(SDL_Window* window) {
 }
 
 bool RenderSystem::MakeSurfaceRenderer(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);  // opaque, like a screen
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) {
         if (!reportedFailure_)
