@@ -8,6 +8,9 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
 
+    Bounds bounds() const override;
+    bool OverlapPoint(Vec2 world) const override;
+
 protected:
     void LocalOutline(std::vector<Vec2>& out) const override;
 };

@@ -42,7 +42,7 @@ bool Collider2D::Affine::Invert(Affine& out) const {
 }
 
 Collider2D::Affine Collider2D::worldAffine() const {
-    Mat4 m = transform().localToWorldMatrix();
+    const Mat4& m = matrix_.Get(transform());
     return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]};
 }
 

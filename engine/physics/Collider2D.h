@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Bounds.h"
+#include "engine/render/WorldMatrixCache.h"
 #include "engine/runtime/Component.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    mutable WorldMatrixCache matrix_;
 };
 
 }  // namespace engine

@@ -27,6 +27,19 @@ bool PolygonCollider2D::SetFromSprite(const Sprite& sprite, float alphaThreshold
     return true;
 }
 
+Bounds PolygonCollider2D::bounds() const {
+    Affine w = worldAffine();
+    Bounds b = Bounds::Empty();
+    for (Vec2 p : points) b.Encapsulate(w.Apply(p + offset));
+    return b;
+}
+
+bool PolygonCollider2D::OverlapPoint(Vec2 world) const {
+    Affine inv;
+    if (!worldAffine().Invert(inv)) return false;
+    return PointInPolygon(inv.Apply(world) - offset, points);
+}
+
 void PolygonCollider2D::LocalOutline(std::vector<Vec2>& out) const {
     out.clear();
     out.reserve(points.size());

@@ -21,6 +21,9 @@ public:
     // Replaces points with the sprite's outline; false when it has none.
     bool SetFromSprite(const Sprite& sprite, float alphaThreshold = 0.5f, int maxPoints = kDefaultMaxPoints);
 
+    Bounds bounds() const override;
+    bool OverlapPoint(Vec2 world) const override;
+
 protected:
     void LocalOutline(std::vector<Vec2>& out) const override;
 };

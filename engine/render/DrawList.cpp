@@ -109,8 +109,11 @@ void DrawList::AddPiece(const std::shared_ptr<Texture>& texture, size_t tile, co
     int base = int(b.vertices.size());
     const float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
     const float vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
+    // Corners on a 1/256-pixel grid: rounding noise in the matrix no longer makes a 32-pixel sprite
+    // 31.99998 wide, which SDL's software renderer would stretch (slowly, and a pixel short).
+    auto snap = [](float v) { return std::round(v * 256.0f) / 256.0f; };
     for (int i = 0; i < 4; ++i)
-        b.vertices.push_back({{corners[size_t(i)].x, corners[size_t(i)].y}, color, {us[i], vs[i]}});
+        b.vertices.push_back({{snap(corners[size_t(i)].x), snap(corners[size_t(i)].y)}, color, {us[i], vs[i]}});
     for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
     ++stats_.quads;
 }

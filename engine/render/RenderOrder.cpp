@@ -1,7 +1,6 @@
 #include "engine/render/RenderOrder.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/render/SortingGroup.h"
 #include "engine/runtime/Runtime.h"
@@ -9,12 +8,6 @@
 namespace engine {
 
 namespace {
-
-SortingGroup* EnabledGroupOn(const GameObject& go) {
-    for (auto& c : go.components())
-        if (typeid(*c) == typeid(SortingGroup) && c->enabled() && c->IsAlive()) return static_cast<SortingGroup*>(c.get());
-    return nullptr;
-}
 
 std::vector<int> PathOf(const GameObject& go) {
     std::vector<int> path;
@@ -40,7 +33,7 @@ int RenderOrder::NewGroup() {
 void RenderOrder::Visit(GameObject& go, int group, int& seq) {
     if (!go.activeSelf() || !go.IsAlive()) return;
     int inner = group;
-    if (SortingGroup* sg = EnabledGroupOn(go)) {
+    if (SortingGroup* sg = SortingGroup::On(go)) {
         inner = NewGroup();
         groups_[size_t(group)].push_back({sg->sortingKey(), seq++, nullptr, inner});
     }
@@ -91,7 +84,7 @@ RenderOrder::Position RenderOrder::PositionOf(const GameObject& object, SortingK
     for (const GameObject* g = &object; g; g = g->parent()) chain.push_back(g);
     Position p;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (SortingGroup* sg = EnabledGroupOn(**it)) p.levels.push_back({sg->sortingKey(), PathOf(**it)});
+        if (SortingGroup* sg = SortingGroup::On(**it)) p.levels.push_back({sg->sortingKey(), PathOf(**it)});
     p.levels.push_back({own, PathOf(object)});
     return p;
 }

@@ -9,12 +9,21 @@
 
 namespace engine {
 
+class GameObject;
+
 class SortingGroup : public Component {
 public:
     std::string sortingLayerName = SortingLayers::kDefault;
     int sortingOrder = 0;
 
     SortingKey sortingKey() const;
+    // The enabled group on an active object, if any: a lookup, so the draw order need not scan every
+    // object's components.
+    static SortingGroup* On(const GameObject& object);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     mutable SortingLayers::Lookup lookup_;

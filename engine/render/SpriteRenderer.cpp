@@ -9,7 +9,7 @@ Bounds SpriteRenderer::bounds() const {
     if (!sprite) return Bounds::Empty();
     Bounds lb = sprite->localBounds();
     float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
-    Mat4 m = transform().localToWorldMatrix();
+    const Mat4& m = matrix_.Get(transform());
     Bounds out = Bounds::Empty();
     for (Vec2 p : {lb.min, lb.max, Vec2{lb.min.x, lb.max.y}, Vec2{lb.max.x, lb.min.y}})
         out.Encapsulate(m.MultiplyPoint(Vec3{p.x * fx, p.y * fy}).xy());
@@ -18,7 +18,7 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Submit(DrawList& list) {
     if (!sprite || !sprite->texture) return;
-    list.AddSprite(*sprite, transform().localToWorldMatrix(), color, flipX, flipY);
+    list.AddSprite(*sprite, matrix_.Get(transform()), color, flipX, flipY);
 }
 
 }  // namespace engine

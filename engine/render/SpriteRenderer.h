@@ -6,6 +6,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WorldMatrixCache.h"
 #include "engine/runtime/Component.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
 
 private:
     mutable SortingLayers::Lookup lookup_;
+    mutable WorldMatrixCache matrix_;
 };
 
 }  // namespace engine

@@ -125,6 +125,10 @@ uint8_t Texture::AlphaAt(int x, int y) const {
 bool Texture::Upload(SDL_Renderer* renderer) {
     ReleaseGpu();
     gpuOwner_ = renderer;
+    // Smooth scaling on a GPU; SDL's software stretch is slow at it, and headless pictures stay crisp.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    SDL_ScaleMode scale = info.flags & SDL_RENDERER_SOFTWARE ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     for (const Tile& t : tiles_) {
         SDL_Texture* tex =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.area.w, t.area.h);
@@ -138,7 +142,7 @@ bool Texture::Upload(SDL_Renderer* renderer) {
                     size_t(t.area.x) * 4;
         SDL_UpdateTexture(tex, nullptr, src, surface_->pitch);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(tex, scale);
         gpu_.push_back(tex);
     }
     return true;
