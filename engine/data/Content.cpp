@@ -6,6 +6,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/data/TemplateBuilder.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/runtime/Layers.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -51,6 +52,7 @@ bool BuildScene(const std::string& sceneName, std::vector<std::unique_ptr<GameOb
 bool MountContent(Runtime& runtime, const std::string& contentRoot) {
     Resources::SetRoot(contentRoot);
     ReadLayers(contentRoot);
+    SortingLayers::LoadFromContent(contentRoot);
     std::string path = contentRoot + "/Scenes/BuildSettings.json";
     Json::Result read = Json::ReadFile(path);
     if (!read.ok) {
