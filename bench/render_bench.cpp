@@ -54,20 +54,20 @@ std::vector<Placement> Placements(int n) {
 }
 
 struct SpriteScene {
+    std::vector<std::unique_ptr<Sprite>> sprites;  // made in code: the scene owns them
     FakeClock clock;
     Runtime rt{clock};
-    SpriteScene(int n) {
+    explicit SpriteScene(int n) {
         rt.Service<Display>().width = kWidth;
         rt.Service<Display>().height = kHeight;
         rt.Service<RenderSystem>();
         GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = kOrtho;
-        std::vector<std::shared_ptr<Sprite>> sprites;
         for (int i = 0; i < kTextures; ++i) sprites.push_back(Sprite::Create(Picture(i)));
         for (const Placement& p : Placements(n)) {
             GameObject* go = GameObject::Create("s");
             go->transform().SetLocalPosition(p.world);
             auto* r = go->AddComponent<SpriteRenderer>();
-            r->sprite = sprites[size_t(p.texture)];
+            r->sprite = sprites[size_t(p.texture)].get();
             r->sortingOrder = p.order;
         }
     }

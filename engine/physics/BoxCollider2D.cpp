@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
+
 namespace engine {
+
+ENGINE_COMPONENT(BoxCollider2D)
+
+void BoxCollider2D::Fields(engine::Fields& f) {
+    Collider2D::Fields(f);
+    f("size", size);
+}
 
 Bounds BoxCollider2D::bounds() const {
     Affine w = worldAffine();

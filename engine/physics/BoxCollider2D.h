@@ -8,6 +8,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
 
+    void Fields(engine::Fields& f) override;
     Bounds bounds() const override;
     bool OverlapPoint(Vec2 world) const override;
 

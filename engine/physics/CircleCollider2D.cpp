@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
+
 namespace engine {
+
+ENGINE_COMPONENT(CircleCollider2D)
+
+void CircleCollider2D::Fields(engine::Fields& f) {
+    Collider2D::Fields(f);
+    f("radius", radius);
+}
 
 Vec2 CircleCollider2D::worldCenter() const { return worldAffine().Apply(offset); }
 

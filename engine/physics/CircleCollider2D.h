@@ -9,6 +9,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;  // local units
 
+    void Fields(engine::Fields& f) override;
     Vec2 worldCenter() const;
     float worldRadius() const;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Transform.h"
@@ -27,6 +29,10 @@ bool SegmentsCross(Vec2 p1, Vec2 p2, Vec2 q1, Vec2 q2) {
     return t >= 0 && t <= 1 && u >= 0 && u <= 1;
 }
 }  // namespace
+
+ENGINE_COMPONENT(Collider2D)
+
+void Collider2D::Fields(engine::Fields& f) { f("offset", offset); }
 
 bool Collider2D::Affine::Invert(Affine& out) const {
     float det = a * d - b * c;

@@ -13,6 +13,8 @@ class Collider2D : public Component {
 public:
     Vec2 offset{};  // local units
 
+    void Fields(engine::Fields& f) override;
+
     // The world box, from the transform whether or not the object is active or the collider enabled.
     virtual Bounds bounds() const;
     // Shape tests only: they ignore enabled, active and layer.

@@ -1,16 +1,34 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 #include "engine/physics/SpriteOutline.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
+
+ENGINE_COMPONENT(PolygonCollider2D)
+
+void PolygonCollider2D::Fields(engine::Fields& f) {
+    Collider2D::Fields(f);
+    f("points", points);
+    f("alphaThreshold", alphaThreshold);
+    f("maxPoints", maxPoints);
+}
+
+void PolygonCollider2D::Awake() {
+    if (!points.empty()) return;
+    auto* r = GetComponent<SpriteRenderer>();
+    if (r && r->sprite) SetFromSprite(*r->sprite, alphaThreshold, maxPoints);
+}
 
 std::vector<Vec2> PolygonCollider2D::OutlineOf(const Sprite& sprite, float alphaThreshold, int maxPoints) {
     if (!sprite.texture) return {};
     std::vector<Vec2> pixels =
         SpriteOutline::Simplify(SpriteOutline::Trace(*sprite.texture, sprite.rect, alphaThreshold), maxPoints);
     if (pixels.size() < 3) {
-        Log::Warning("PolygonCollider2D: sprite '", sprite.name, "' has no opaque outline at alpha > ",
+        Log::Warning("PolygonCollider2D: sprite '", sprite.label(), "' has no opaque outline at alpha > ",
                      alphaThreshold);
         return {};
     }

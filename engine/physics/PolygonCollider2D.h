@@ -13,6 +13,11 @@ public:
     static constexpr int kDefaultMaxPoints = 24;
 
     std::vector<Vec2> points;  // local units, in order around the shape
+    // With no points, Awake takes them from the outline of the sprite of a SpriteRenderer on the object.
+    float alphaThreshold = 0.5f;  // 0..1
+    int maxPoints = kDefaultMaxPoints;
+
+    void Fields(engine::Fields& f) override;
 
     // The outline of the sprite's opaque pixels (alpha above alphaThreshold, 0..1) in the sprite's local
     // units, simplified to at most maxPoints. Empty, with a warning, when nothing is opaque.
@@ -25,6 +30,7 @@ public:
     bool OverlapPoint(Vec2 world) const override;
 
 protected:
+    void Awake() override;
     void LocalOutline(std::vector<Vec2>& out) const override;
 };
 

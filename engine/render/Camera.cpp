@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 #include "engine/platform/Display.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -15,6 +17,13 @@ std::vector<Ref<Camera>>& enabledCameras() {
     return list;
 }
 }  // namespace
+
+ENGINE_COMPONENT(Camera)
+
+void Camera::Fields(engine::Fields& f) {
+    f("orthographicSize", orthographicSize);
+    f("backgroundColor", backgroundColor);
+}
 
 void Camera::OnEnable() { enabledCameras().emplace_back(this); }
 

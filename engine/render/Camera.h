@@ -18,6 +18,8 @@ public:
 
     // The first enabled camera on an active object tagged "MainCamera", else the first enabled one;
     // tests false when there is none.
+    void Fields(engine::Fields& f) override;
+
     static Ref<Camera> main();
     // Enabled cameras on active objects, in the order they were enabled.
     static std::vector<Camera*> allCameras();

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 #include "engine/runtime/GameObject.h"
 
 namespace engine {
@@ -13,6 +15,13 @@ std::unordered_map<const GameObject*, Ref<SortingGroup>>& enabledGroups() {
     return map;
 }
 }  // namespace
+
+ENGINE_COMPONENT(SortingGroup)
+
+void SortingGroup::Fields(engine::Fields& f) {
+    f("sortingLayerName", sortingLayerName);
+    f("sortingOrder", sortingOrder);
+}
 
 SortingKey SortingGroup::sortingKey() const { return {lookup_.Get(sortingLayerName), sortingOrder}; }
 

@@ -16,6 +16,7 @@ public:
     std::string sortingLayerName = SortingLayers::kDefault;
     int sortingOrder = 0;
 
+    void Fields(engine::Fields& f) override;
     SortingKey sortingKey() const;
     // The enabled group on an active object, if any: a lookup, so the draw order need not scan every
     // object's components.

@@ -1,9 +1,22 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Transform.h"
 
 namespace engine {
+
+ENGINE_COMPONENT(SpriteRenderer)
+
+void SpriteRenderer::Fields(engine::Fields& f) {
+    f("sprite", sprite);  // a resource path, e.g. "ImgItem/Cup"
+    f("color", color);
+    f("flipX", flipX);
+    f("flipY", flipY);
+    f("sortingLayerName", sortingLayerName);
+    f("sortingOrder", sortingOrder);
+}
 
 Bounds SpriteRenderer::bounds() const {
     if (!sprite) return Bounds::Empty();

@@ -13,7 +13,7 @@ namespace engine {
 
 class SpriteRenderer : public Component, public Drawable {
 public:
-    std::shared_ptr<Sprite> sprite;
+    Ref<Sprite> sprite;
     Color color = Color::White();  // tint and alpha
     bool flipX = false;            // mirrors about the pivot
     bool flipY = false;
@@ -23,6 +23,8 @@ public:
     int sortingLayerIndex() const { return lookup_.Get(sortingLayerName); }
     // The drawn quad's world box, also for inactive objects; empty without a sprite.
     Bounds bounds() const;
+
+    void Fields(engine::Fields& f) override;
 
     SortingKey sortingKey() const override { return {sortingLayerIndex(), sortingOrder}; }
     void Submit(DrawList& list) override;

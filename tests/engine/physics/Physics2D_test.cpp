@@ -181,8 +181,8 @@ TEST_F(Physics2DTest, BoundsHoldForInactiveObjectsWhichQueriesSkip) {
 
 struct OutlineTest : Physics2DTest {
     // 100 pixels per unit, pivot at the centre.
-    static std::shared_ptr<Sprite> Picture(int w, int h, const std::function<Uint8(int, int)>& alpha) {
-        return Sprite::Create(testing::MakePicture(w, h, [&](int x, int y) { return testing::Rgba{255, 255, 255, alpha(x, y)}; }));
+    Sprite* Picture(int w, int h, const std::function<Uint8(int, int)>& alpha) {
+        return Keep(Sprite::Create(testing::MakePicture(w, h, [&](int x, int y) { return testing::Rgba{255, 255, 255, alpha(x, y)}; })));
     }
 };
 

@@ -34,7 +34,7 @@ struct DrawListTest : testing::RenderFixture {
 };
 
 TEST_F(DrawListTest, BatchesByTextureWhereTheOrderAllows) {
-    auto a = testing::SolidSprite(20, 20, kRed), b = testing::SolidSprite(20, 20, kGreen);
+    Sprite *a = SolidSprite(20, 20, kRed), *b = SolidSprite(20, 20, kGreen);
     // a b a side by side: nothing between the two a's overlaps, so they share one draw call.
     SpriteRenderer* a1 = MakeSprite("a1", a, {-0.5f, 0, 0});
     SpriteRenderer* b1 = MakeSprite("b1", b, {0, 0, 0});

@@ -41,7 +41,7 @@ inline std::shared_ptr<Texture> MakePicture(int w, int h, const std::function<Rg
     return t;
 }
 
-inline std::shared_ptr<Sprite> SolidSprite(int w, int h, Rgba c, float ppu = 100, Vec2 pivot = {0.5f, 0.5f}) {
+inline std::unique_ptr<Sprite> MakeSolid(int w, int h, Rgba c, float ppu = 100, Vec2 pivot = {0.5f, 0.5f}) {
     return Sprite::Create(MakePicture(w, h, [c](int, int) { return c; }), pivot, ppu);
 }
 
@@ -60,6 +60,7 @@ struct RenderFixture : ::testing::Test {
     Runtime rt{clock};
     Display& display = rt.Service<Display>();
     std::shared_ptr<CaptureLogSink> logs = std::make_shared<CaptureLogSink>();
+    std::vector<std::unique_ptr<Sprite>> sprites;  // made in code, so someone owns them
 
     void SetUp() override { Log::AddSink(logs); }
     void TearDown() override { Log::RemoveSink(logs); }
@@ -77,13 +78,24 @@ struct RenderFixture : ::testing::Test {
         return cam;
     }
 
-    SpriteRenderer* MakeSprite(const std::string& name, std::shared_ptr<Sprite> sprite, Vec3 pos = {},
-                               Transform* parent = nullptr) {
+    Sprite* Keep(std::unique_ptr<Sprite> sprite) {
+        sprites.push_back(std::move(sprite));
+        return sprites.back().get();
+    }
+    Sprite* SolidSprite(int w, int h, Rgba c, float ppu = 100, Vec2 pivot = {0.5f, 0.5f}) {
+        return Keep(MakeSolid(w, h, c, ppu, pivot));
+    }
+
+    SpriteRenderer* MakeSprite(const std::string& name, Sprite* sprite, Vec3 pos = {}, Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
         go->transform().SetLocalPosition(pos);
         auto* r = go->AddComponent<SpriteRenderer>();
-        r->sprite = std::move(sprite);
+        r->sprite = sprite;
         return r;
+    }
+    SpriteRenderer* MakeSprite(const std::string& name, std::unique_ptr<Sprite> sprite, Vec3 pos = {},
+                               Transform* parent = nullptr) {
+        return MakeSprite(name, Keep(std::move(sprite)), pos, parent);
     }
 
     void Step(int frames = 1) {

@@ -49,7 +49,7 @@ struct ScreenshotTest : testing::RenderFixture {
         });
         MakeSprite("Disc", Sprite::Create(disc), {-0.35f, 0.1f, 0})->sortingOrder = 1;
 
-        SpriteRenderer* glass = MakeSprite("Glass", testing::SolidSprite(40, 40, {255, 255, 255}), {-0.2f, 0, 0});
+        SpriteRenderer* glass = MakeSprite("Glass", SolidSprite(40, 40, {255, 255, 255}), {-0.2f, 0, 0});
         glass->color = Color(0.2f, 0.9f, 0.3f, 0.5f);
         glass->sortingOrder = 2;
 
@@ -64,11 +64,11 @@ struct ScreenshotTest : testing::RenderFixture {
         GameObject* stack = GameObject::Create("Stack");
         stack->transform().SetLocalPosition({0.35f, -0.2f, 0});
         stack->AddComponent<SortingGroup>()->sortingOrder = 5;
-        MakeSprite("White", testing::SolidSprite(40, 40, {245, 245, 245}), {}, &stack->transform())->sortingOrder = 10;
-        MakeSprite("Blue", testing::SolidSprite(30, 30, {30, 60, 200}), {0.12f, 0.12f, 0}, &stack->transform())
+        MakeSprite("White", SolidSprite(40, 40, {245, 245, 245}), {}, &stack->transform())->sortingOrder = 10;
+        MakeSprite("Blue", SolidSprite(30, 30, {30, 60, 200}), {0.12f, 0.12f, 0}, &stack->transform())
             ->sortingOrder = -3;  // under White inside the group, though drawn after it in the hierarchy
 
-        SpriteRenderer* bar = MakeSprite("Bar", testing::SolidSprite(140, 16, {20, 20, 20}), {0, -0.45f, 0});
+        SpriteRenderer* bar = MakeSprite("Bar", SolidSprite(140, 16, {20, 20, 20}), {0, -0.45f, 0});
         bar->sortingLayerName = "Front";
         bar->color = Color(1, 1, 1, 0.7f);
         bar->transform().SetLocalEulerAngles({0, 60, 0});  // 70 pixels wide on screen

@@ -14,7 +14,7 @@ constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255,
 
 struct SpriteDrawTest : testing::RenderFixture {
     // 100 x 100 pixels at 100 per unit: one unit, quadrants red (top-left), green, blue, white.
-    std::shared_ptr<Sprite> Quadrants() {
+    std::unique_ptr<Sprite> Quadrants() {
         return Sprite::Create(testing::MakePicture(100, 100, [](int x, int y) {
             return y < 50 ? (x < 50 ? kRed : kGreen) : (x < 50 ? kBlue : kWhite);
         }));
@@ -74,7 +74,7 @@ TEST_F(SpriteDrawTest, PivotPixelsPerUnitTintAndCulling) {
     MakeCamera(100, 100, 0.5f, {}, Color(0, 0, 1));
     // 50 x 50 pixels at 50 per unit = 1 unit, pivot at its bottom-left: covers the upper-right quadrant
     // of the view and more.
-    SpriteRenderer* r = MakeSprite("S", testing::SolidSprite(50, 50, kWhite, 50, {0, 0}));
+    SpriteRenderer* r = MakeSprite("S", SolidSprite(50, 50, kWhite, 50, {0, 0}));
     r->color = Color(1, 0, 0, 0.5f);
     auto f = Frame();
     EXPECT_EQ(PixelAt(f.get(), 25, 75), (Rgba{0, 0, 255}));
@@ -86,6 +86,22 @@ TEST_F(SpriteDrawTest, PivotPixelsPerUnitTintAndCulling) {
     Frame();
     EXPECT_EQ(rt.Service<RenderSystem>().stats().quads, 0);
     EXPECT_EQ(rt.Service<RenderSystem>().stats().culled, 1);
+}
+
+TEST_F(SpriteDrawTest, UnscaledSpritesKeepTheirPixelSizeAnywhere) {
+    MakeCamera(100, 100, 0.5f);
+    SpriteRenderer* r = MakeSprite("S", SolidSprite(32, 20, kWhite));
+    for (float x : {0.0f, 0.1234f, -0.177f, 0.0051f, 0.2999f}) {
+        r->transform().SetLocalPosition({x, x / 3, 0});
+        auto f = Frame();
+        int wide = 0, tall = 0;
+        for (int i = 0; i < 100; ++i) {
+            wide += PixelAt(f.get(), i, int(50 - x / 3 * 100)) == kWhite;
+            tall += PixelAt(f.get(), int(50 + x * 100), i) == kWhite;
+        }
+        EXPECT_EQ(wide, 32) << x;
+        EXPECT_EQ(tall, 20) << x;
+    }
 }
 
 TEST_F(SpriteDrawTest, LargePictureTilesDrawSeamlessly) {

@@ -40,10 +40,9 @@ TEST_F(TextureTest, PicturesAreDecodedOnceAndShared) {
     EXPECT_EQ(a->AlphaAt(4, 1), 255);
     EXPECT_EQ(a->AlphaAt(8, 1), 0);  // outside
 
-    auto sprite = Sprite::Load(png);
+    auto sprite = Sprite::LoadFile(png);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->texture, a);
-    EXPECT_EQ(sprite->name, "cup");
     EXPECT_EQ(Texture::filesDecoded(), before + 1);
 
     a.reset(), b.reset(), sprite.reset();  // nobody holds it: the next load reads the file again
@@ -54,7 +53,7 @@ TEST_F(TextureTest, PicturesAreDecodedOnceAndShared) {
 TEST_F(TextureTest, MissingFilesAndBadRegionsGiveNoneWithALine) {
     EXPECT_FALSE(Texture::Load((dir / "nope.png").string()));
     EXPECT_TRUE(logs->Contains(LogLevel::Error, "nope.png"));
-    EXPECT_FALSE(Sprite::Load((dir / "nope.png").string()));
+    EXPECT_FALSE(Sprite::LoadFile((dir / "nope.png").string()));
     EXPECT_FALSE(Sprite::Create(Texture::Load(png), SDL_Rect{20, 0, 4, 4}));
     EXPECT_TRUE(logs->Contains(LogLevel::Error, "outside"));
     auto clipped = Sprite::Create(Texture::Load(png), SDL_Rect{6, 0, 4, 4});  // cut to the picture
@@ -63,7 +62,7 @@ TEST_F(TextureTest, MissingFilesAndBadRegionsGiveNoneWithALine) {
 }
 
 // Draws a 10 x 10 sprite on a 20 x 20 headless display of a fresh runtime; the centre pixel.
-Rgba DrawOnce(const std::shared_ptr<Sprite>& sprite, int& batches) {
+Rgba DrawOnce(Sprite* sprite, int& batches) {
     FakeClock clock;
     Runtime rt(clock);
     rt.Service<Display>().width = 20;
@@ -78,12 +77,12 @@ Rgba DrawOnce(const std::shared_ptr<Sprite>& sprite, int& batches) {
 }
 
 TEST(TextureGpuTest, CopiesGoWithTheirRendererAndComeBackForTheNext) {
-    auto sprite = testing::SolidSprite(10, 10, {0, 255, 0});
+    auto sprite = testing::MakeSolid(10, 10, {0, 255, 0});
     int batches = 0;
-    EXPECT_EQ(DrawOnce(sprite, batches), (Rgba{0, 255, 0}));
+    EXPECT_EQ(DrawOnce(sprite.get(), batches), (Rgba{0, 255, 0}));
     EXPECT_EQ(batches, 1);
     // The first renderer is gone, and its copy with it; the picture uploads again for the next.
-    EXPECT_EQ(DrawOnce(sprite, batches), (Rgba{0, 255, 0}));
+    EXPECT_EQ(DrawOnce(sprite.get(), batches), (Rgba{0, 255, 0}));
     EXPECT_EQ(batches, 1);
 }
 
