@@ -90,7 +90,8 @@ void BM_RawSdlSprites(benchmark::State& state) {
     std::vector<SDL_Texture*> textures;
     for (int i = 0; i < kTextures; ++i) {
         auto pic = Picture(i);
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize, kSpriteSize);
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize, kSpriteSize);
         SDL_UpdateTexture(t, nullptr, pic->pixels().pixels, pic->pixels().pitch);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         textures.push_back(t);
@@ -104,7 +105,8 @@ void BM_RawSdlSprites(benchmark::State& state) {
         SDL_RenderClear(r);
         for (const Placement& p : placements) {
             SDL_FRect dst{p.world.x * ppu + kWidth / 2.0f - kSpriteSize / 2.0f,
-                          kHeight / 2.0f - p.world.y * ppu - kSpriteSize / 2.0f, float(kSpriteSize), float(kSpriteSize)};
+                          kHeight / 2.0f - p.world.y * ppu - kSpriteSize / 2.0f, float(kSpriteSize),
+                          float(kSpriteSize)};
             SDL_RenderCopyF(r, textures[size_t(p.texture)], nullptr, &dst);
         }
         SDL_RenderFlush(r);
@@ -188,8 +190,8 @@ public:
         for (auto& [mine, base] : pairs) {
             auto a = times_.find(mine), b = times_.find(base);
             if (a != times_.end() && b != times_.end() && b->second > 0)
-                std::printf("%-28s %10.3f  vs %-22s %10.3f  ratio %.2f\n", mine.c_str(), a->second, base.c_str(),
-                            b->second, a->second / b->second);
+                std::printf("%-28s %10.3f  vs %-22s %10.3f  ratio %.2f\n", mine.c_str(), a->second,
+                            base.c_str(), b->second, a->second / b->second);
         }
     }
 

@@ -18,7 +18,8 @@ Bounds BoxCollider2D::bounds() const {
     Affine w = worldAffine();
     Vec2 h = size * 0.5f;
     Bounds b = Bounds::Empty();
-    for (Vec2 p : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) b.Encapsulate(w.Apply(offset + p));
+    for (Vec2 p : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
+        b.Encapsulate(w.Apply(offset + p));
     return b;
 }
 
@@ -27,12 +28,14 @@ bool BoxCollider2D::OverlapPoint(Vec2 world) const {
     if (!worldAffine().Invert(inv)) return false;
     Vec2 p = inv.Apply(world) - offset;
     const float slack = 1e-6f;  // edges count as inside, as for polygons
-    return std::fabs(p.x) <= std::fabs(size.x) * 0.5f + slack && std::fabs(p.y) <= std::fabs(size.y) * 0.5f + slack;
+    return std::fabs(p.x) <= std::fabs(size.x) * 0.5f + slack &&
+           std::fabs(p.y) <= std::fabs(size.y) * 0.5f + slack;
 }
 
 void BoxCollider2D::LocalOutline(std::vector<Vec2>& out) const {
     Vec2 h = size * 0.5f;
-    out = {offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y}, offset + Vec2{h.x, h.y}, offset + Vec2{-h.x, h.y}};
+    out = {offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y}, offset + Vec2{h.x, h.y},
+           offset + Vec2{-h.x, h.y}};
 }
 
 }  // namespace engine

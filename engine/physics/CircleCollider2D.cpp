@@ -14,7 +14,9 @@ void CircleCollider2D::Fields(engine::Fields& f) {
     f("radius", radius);
 }
 
-Vec2 CircleCollider2D::worldCenter() const { return worldAffine().Apply(offset); }
+Vec2 CircleCollider2D::worldCenter() const {
+    return worldAffine().Apply(offset);
+}
 
 float CircleCollider2D::worldRadius() const {
     Affine w = worldAffine();

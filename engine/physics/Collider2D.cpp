@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 bool SegmentsCross(Vec2 p1, Vec2 p2, Vec2 q1, Vec2 q2) {
     Vec2 r = p2 - p1, s = q2 - q1;
@@ -32,7 +34,9 @@ bool SegmentsCross(Vec2 p1, Vec2 p2, Vec2 q1, Vec2 q2) {
 
 ENGINE_COMPONENT(Collider2D)
 
-void Collider2D::Fields(engine::Fields& f) { f("offset", offset); }
+void Collider2D::Fields(engine::Fields& f) {
+    f("offset", offset);
+}
 
 bool Collider2D::Affine::Invert(Affine& out) const {
     float det = a * d - b * c;
@@ -86,7 +90,8 @@ bool Collider2D::PointInPolygon(Vec2 p, const std::vector<Vec2>& poly) {
     if (n < 3) return false;
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         Vec2 a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     if (inside) return true;
     // Edges count as inside, so a box's border answers the same from both sides.

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void Physics2D::Add(Collider2D& c) { colliders_.emplace_back(&c); }
+void Physics2D::Add(Collider2D& c) {
+    colliders_.emplace_back(&c);
+}
 
 void Physics2D::Remove(Collider2D& c) {
     colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),

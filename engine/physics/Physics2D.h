@@ -20,12 +20,15 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = kAllLayers);
     // Colliders touching a world box of size rotated by angle (degrees about z), front-most first.
     static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask = kAllLayers);
-    static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle, int layerMask = kAllLayers);
+    static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle,
+                                                  int layerMask = kAllLayers);
 
     // Front-most first: by the draw order of the SpriteRenderer on each collider's object; an object
     // without one sorts as a sprite of the default layer and order 0 would, by hierarchy order.
     static void SortFrontToBack(std::vector<Collider2D*>& colliders);
-    static bool InMask(int layer, int layerMask) { return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1); }
+    static bool InMask(int layer, int layerMask) {
+        return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1);
+    }
 
     // The enabled colliders, in the order they were enabled.
     const std::vector<Ref<Collider2D>>& colliders() const { return colliders_; }

@@ -25,8 +25,8 @@ void PolygonCollider2D::Awake() {
 
 std::vector<Vec2> PolygonCollider2D::OutlineOf(const Sprite& sprite, float alphaThreshold, int maxPoints) {
     if (!sprite.texture) return {};
-    std::vector<Vec2> pixels =
-        SpriteOutline::Simplify(SpriteOutline::Trace(*sprite.texture, sprite.rect, alphaThreshold), maxPoints);
+    std::vector<Vec2> pixels = SpriteOutline::Simplify(
+        SpriteOutline::Trace(*sprite.texture, sprite.rect, alphaThreshold), maxPoints);
     if (pixels.size() < 3) {
         Log::Warning("PolygonCollider2D: sprite '", sprite.label(), "' has no opaque outline at alpha > ",
                      alphaThreshold);

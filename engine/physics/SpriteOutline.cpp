@@ -76,6 +76,10 @@ std::vector<Vec2> SpriteOutline::Trace(const Texture& tex, SDL_Rect rect, float 
 
     // Marching squares over pixel corners; the start is the top-left corner of the region's first pixel.
     enum Dir { Up, Down, Left, Right };
+    // Which way to walk for each 2 x 2 neighbourhood (bits: top-left 1, top-right 2, bottom-left 4,
+    // bottom-right 8), keeping the region on the walker's left (y down).
+    static constexpr Dir kNext[16] = {Up,   Up,   Right, Right, Left, Up, Up,   Right,
+                                      Down, Down, Down,  Down,  Left, Up, Left, Up};
     std::vector<Vec2> out;
     int x = sx, y = sy;
     Dir prev = Down, dir = Down;
@@ -83,15 +87,13 @@ std::vector<Vec2> SpriteOutline::Trace(const Texture& tex, SDL_Rect rect, float 
     for (long step = 0; step < limitSteps; ++step) {
         int state = (m.At(x - 1, y - 1, region) ? 1 : 0) | (m.At(x, y - 1, region) ? 2 : 0) |
                     (m.At(x - 1, y, region) ? 4 : 0) | (m.At(x, y, region) ? 8 : 0);
-        switch (state) {
-            case 1: case 5: case 13: dir = Up; break;
-            case 2: case 3: case 7: dir = Right; break;
-            case 4: case 12: case 14: dir = Left; break;
-            case 8: case 10: case 11: dir = Down; break;
-            case 6: dir = prev == Up ? Left : Right; break;
-            case 9: dir = prev == Right ? Up : Down; break;
-            default: return out;  // lost the edge: cannot happen on a labelled region
-        }
+        if (state == 0 || state == 15) return out;  // lost the edge: cannot happen on a labelled region
+        if (state == 6)
+            dir = prev == Up ? Left : Right;  // saddles: keep the region on the same side
+        else if (state == 9)
+            dir = prev == Right ? Up : Down;
+        else
+            dir = kNext[state];
         if (step == 0 || dir != prev) out.push_back({float(x), float(y)});
         prev = dir;
         x += dir == Right ? 1 : dir == Left ? -1 : 0;

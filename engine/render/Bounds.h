@@ -11,7 +11,9 @@ struct Bounds {
 
     constexpr Bounds() = default;
     constexpr Bounds(Vec2 min_, Vec2 max_) : min(min_), max(max_) {}
-    static Bounds FromCenterSize(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+    static Bounds FromCenterSize(Vec2 center, Vec2 size) {
+        return {center - size * 0.5f, center + size * 0.5f};
+    }
     // An empty box that any Encapsulate() replaces.
     static Bounds Empty() { return {{1e30f, 1e30f}, {-1e30f, -1e30f}}; }
 

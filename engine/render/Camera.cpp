@@ -25,12 +25,15 @@ void Camera::Fields(engine::Fields& f) {
     f("backgroundColor", backgroundColor);
 }
 
-void Camera::OnEnable() { enabledCameras().emplace_back(this); }
+void Camera::OnEnable() {
+    enabledCameras().emplace_back(this);
+}
 
 void Camera::OnDisable() {
     auto& list = enabledCameras();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Camera>& c) { return !c || c == this; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [this](const Ref<Camera>& c) { return !c || c == this; }),
+        list.end());
 }
 
 Ref<Camera> Camera::main() {
@@ -83,8 +86,12 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
     return {viewport.x * float(v.width), (1.0f - viewport.y) * float(v.height), viewport.z};
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
 
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const { return ScreenToWorldPoint(ViewportToScreenPoint(viewport)); }
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class Camera : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
-    float orthographicSize = 5;                       // world units
+    float orthographicSize = 5;                        // world units
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};  // cleared to before drawing
 
     // The first enabled camera on an active object tagged "MainCamera", else the first enabled one;

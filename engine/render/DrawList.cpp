@@ -69,7 +69,8 @@ void DrawList::PopClip() {
     clipStack_.pop_back();
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture* texture, size_t tile, SDL_BlendMode blend, const Bounds& box) {
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, size_t tile, SDL_BlendMode blend,
+                                    const Bounds& box) {
     int clip = currentClip();
     size_t stop = used_ > size_t(kLookBack) ? used_ - size_t(kLookBack) : 0;
     for (size_t i = used_; i-- > stop;) {
@@ -113,7 +114,8 @@ void DrawList::AddPiece(const std::shared_ptr<Texture>& texture, size_t tile, co
     // 31.99998 wide, which SDL's software renderer would stretch (slowly, and a pixel short).
     auto snap = [](float v) { return std::round(v * 256.0f) / 256.0f; };
     for (int i = 0; i < 4; ++i)
-        b.vertices.push_back({{snap(corners[size_t(i)].x), snap(corners[size_t(i)].y)}, color, {us[i], vs[i]}});
+        b.vertices.push_back(
+            {{snap(corners[size_t(i)].x), snap(corners[size_t(i)].y)}, color, {us[i], vs[i]}});
     for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
     ++stats_.quads;
 }
@@ -131,8 +133,8 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const SDL_FRect&
     Vec2 size = BoxOf(corners).size();
     bool cut = maxPiece_ > 0 && (size.x > maxPiece_ || size.y > maxPiece_) && !Upright(corners);
     if (tiles.size() == 1 && !cut) {
-        AddPiece(texture, 0, uvOf(tiles[0], src.x, src.y, double(src.x) + src.w, double(src.y) + src.h), corners,
-                 color, blend);
+        AddPiece(texture, 0, uvOf(tiles[0], src.x, src.y, double(src.x) + src.w, double(src.y) + src.h),
+                 corners, color, blend);
         return;
     }
     // One grid over the whole source: tile edges, plus even cuts for the software rasterizer. Cells share
@@ -185,11 +187,13 @@ void DrawList::AddSprite(const Sprite& sprite, const Mat4& m, Color tint, bool f
     AddQuad(sprite.texture, src, c, tint);
 }
 
-void DrawList::AddSliced(const Sprite& sprite, const Mat4& m, const Bounds& r, float borderScale, Color tint) {
+void DrawList::AddSliced(const Sprite& sprite, const Mat4& m, const Bounds& r, float borderScale,
+                         Color tint) {
     const Sprite::Border& b = sprite.border;
     Vec2 size = r.size();
     // Borders in local units, shrunk evenly when they would overlap.
-    float l = b.left * borderScale, rt = b.right * borderScale, bt = b.bottom * borderScale, tp = b.top * borderScale;
+    float l = b.left * borderScale, rt = b.right * borderScale, bt = b.bottom * borderScale,
+          tp = b.top * borderScale;
     if (l + rt > size.x && l + rt > 0) {
         float k = size.x / (l + rt);
         l *= k, rt *= k;

@@ -20,7 +20,8 @@ namespace engine {
 
 class DrawList {
 public:
-    using Corners = std::array<Vec2, 4>;  // screen pixels of the source's top-left, top-right, bottom-right, bottom-left
+    using Corners =
+        std::array<Vec2, 4>;  // screen pixels of the source's top-left, top-right, bottom-right, bottom-left
 
     struct Stats {
         int quads = 0;    // pieces drawn (a tiled picture counts one per tile)
@@ -38,12 +39,13 @@ public:
     }
 
     // A region of a picture (picture pixels, y down) onto four screen points.
-    void AddQuad(const std::shared_ptr<Texture>& texture, const SDL_FRect& src, const Corners& corners, Color tint,
-                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    void AddQuad(const std::shared_ptr<Texture>& texture, const SDL_FRect& src, const Corners& corners,
+                 Color tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void AddSolid(const Corners& corners, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // A sprite placed by a local-to-world matrix: scale, rotation (about x and y too, flattened by the
     // orthographic view) and mirroring come from the matrix; flips mirror about the pivot.
-    void AddSprite(const Sprite& sprite, const Mat4& localToWorld, Color tint, bool flipX = false, bool flipY = false);
+    void AddSprite(const Sprite& sprite, const Mat4& localToWorld, Color tint, bool flipX = false,
+                   bool flipY = false);
     // A 9-slice sprite over a local rectangle; borders keep borderScale local units per picture pixel
     // (1 / pixelsPerUnit in the world) and shrink evenly when the rectangle is too small for them.
     void AddSliced(const Sprite& sprite, const Mat4& localToWorld, const Bounds& localRect, float borderScale,
@@ -73,8 +75,8 @@ private:
     };
     static constexpr int kLookBack = 16;  // batches a quad may reach back past
 
-    void AddPiece(const std::shared_ptr<Texture>& texture, size_t tile, const SDL_FRect& uv, const Corners& corners,
-                  SDL_Color color, SDL_BlendMode blend);
+    void AddPiece(const std::shared_ptr<Texture>& texture, size_t tile, const SDL_FRect& uv,
+                  const Corners& corners, SDL_Color color, SDL_BlendMode blend);
     Batch& BatchFor(const Texture* texture, size_t tile, SDL_BlendMode blend, const Bounds& box);
     int currentClip() const { return clipStack_.empty() ? -1 : clipStack_.back(); }
 

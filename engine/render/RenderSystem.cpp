@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 constexpr float kSoftwarePieceSize = 256;  // pixels; keeps SDL's software triangles clear of overflow
-Uint8 Byte(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+Uint8 Byte(float v) {
+    return Uint8(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
 }  // namespace
 
 RenderSystem::RenderSystem(Runtime& runtime) : rt_(runtime) {
@@ -44,7 +46,8 @@ bool RenderSystem::MakeWindowRenderer(SDL_Window* window) {
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
-        if (!reportedFailure_) Log::Error("Render: cannot create a renderer for the window: ", SDL_GetError());
+        if (!reportedFailure_)
+            Log::Error("Render: cannot create a renderer for the window: ", SDL_GetError());
         reportedFailure_ = true;
         return false;
     }
@@ -53,11 +56,13 @@ bool RenderSystem::MakeWindowRenderer(SDL_Window* window) {
 }
 
 bool RenderSystem::MakeSurfaceRenderer(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);  // opaque, like a screen
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                              SDL_PIXELFORMAT_RGB888);  // opaque, like a screen
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) {
         if (!reportedFailure_)
-            Log::Error("Render: cannot create a ", width, "x", height, " offscreen renderer: ", SDL_GetError());
+            Log::Error("Render: cannot create a ", width, "x", height,
+                       " offscreen renderer: ", SDL_GetError());
         reportedFailure_ = true;
         DestroyTarget();
         return false;
@@ -68,7 +73,8 @@ bool RenderSystem::MakeSurfaceRenderer(int width, int height) {
 bool RenderSystem::EnsureTarget() {
     const Display& d = rt_.Service<Display>();
     if (d.width <= 0 || d.height <= 0) {
-        if (!reportedFailure_) Log::Error("Render: display size ", d.width, "x", d.height, " cannot be drawn");
+        if (!reportedFailure_)
+            Log::Error("Render: display size ", d.width, "x", d.height, " cannot be drawn");
         reportedFailure_ = true;
         return false;
     }
@@ -130,7 +136,8 @@ SDL_Surface* RenderSystem::ReadPixels() {
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+    if (out &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
         Log::Error("Render: cannot read the frame: ", SDL_GetError());
         SDL_FreeSurface(out);
         out = nullptr;

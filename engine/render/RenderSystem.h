@@ -49,7 +49,7 @@ private:
     SDL_Window* window_ = nullptr;    // the display's, not ours
     SDL_Surface* surface_ = nullptr;  // headless target
     SDL_Renderer* renderer_ = nullptr;
-    int width_ = 0, height_ = 0;      // display pixels the target was made for
+    int width_ = 0, height_ = 0;  // display pixels the target was made for
     bool reportedFailure_ = false;
     long frames_ = 0;
     Color clear_ = Color::Black();

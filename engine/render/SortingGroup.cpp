@@ -23,7 +23,9 @@ void SortingGroup::Fields(engine::Fields& f) {
     f("sortingOrder", sortingOrder);
 }
 
-SortingKey SortingGroup::sortingKey() const { return {lookup_.Get(sortingLayerName), sortingOrder}; }
+SortingKey SortingGroup::sortingKey() const {
+    return {lookup_.Get(sortingLayerName), sortingOrder};
+}
 
 SortingGroup* SortingGroup::On(const GameObject& object) {
     auto& map = enabledGroups();
@@ -32,7 +34,9 @@ SortingGroup* SortingGroup::On(const GameObject& object) {
     return it == map.end() ? nullptr : it->second.get();
 }
 
-void SortingGroup::OnEnable() { enabledGroups().emplace(&gameObject(), Ref<SortingGroup>(this)); }
+void SortingGroup::OnEnable() {
+    enabledGroups().emplace(&gameObject(), Ref<SortingGroup>(this));
+}
 
 void SortingGroup::OnDisable() {
     auto& map = enabledGroups();

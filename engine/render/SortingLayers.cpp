@@ -28,8 +28,8 @@ int SortingLayers::IndexOf(const std::string& name) {
     std::lock_guard lock(t.mutex);
     for (size_t i = 0; i < t.names.size(); ++i)
         if (t.names[i] == name) return int(i);
-    Log::Warning("Sorting layer '", name, "' is not declared in Settings/SortingLayers.json; it draws after '",
-                 t.names.back(), "'");
+    Log::Warning("Sorting layer '", name,
+                 "' is not declared in Settings/SortingLayers.json; it draws after '", t.names.back(), "'");
     t.names.push_back(name);
     ++t.version;
     return int(t.names.size() - 1);
@@ -90,6 +90,8 @@ bool SortingLayers::LoadFromContent(const std::string& contentRoot) {
     return LoadFile((std::filesystem::path(contentRoot) / "Settings" / "SortingLayers.json").string());
 }
 
-uint64_t SortingLayers::version() { return table().version.load(std::memory_order_acquire); }
+uint64_t SortingLayers::version() {
+    return table().version.load(std::memory_order_acquire);
+}
 
 }  // namespace engine

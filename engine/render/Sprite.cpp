@@ -59,7 +59,9 @@ void ReadMeta(const std::string& file, Sprite& s) {
     }
 }
 
-std::unique_ptr<Sprite> LoadResource(const ResourceFile& f) { return Sprite::LoadFile(f.file); }
+std::unique_ptr<Sprite> LoadResource(const ResourceFile& f) {
+    return Sprite::LoadFile(f.file);
+}
 
 [[maybe_unused]] const bool registered = Resources::RegisterLoader<Sprite>({".png"}, LoadResource);
 

@@ -31,8 +31,9 @@ public:
     // Null, with an error line, without a picture or when the region misses it.
     static std::unique_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100);
-    static std::unique_ptr<Sprite> Create(std::shared_ptr<Texture> texture, SDL_Rect rect, Vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100, Border border = {});
+    static std::unique_ptr<Sprite> Create(std::shared_ptr<Texture> texture, SDL_Rect rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+                                          Border border = {});
     // The whole picture of a file on disk, with its ".meta" settings when present; null when unreadable.
     static std::unique_ptr<Sprite> LoadFile(const std::string& file);
 

@@ -92,7 +92,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     std::shared_ptr<Texture> tex(new Texture(rgba, key));
     std::lock_guard lock(r.mutex);
     ++r.decoded;
-    for (auto it = r.byPath.begin(); it != r.byPath.end();) it = it->second.expired() ? r.byPath.erase(it) : ++it;
+    for (auto it = r.byPath.begin(); it != r.byPath.end();)
+        it = it->second.expired() ? r.byPath.erase(it) : ++it;
     r.byPath[key] = tex;
     return tex;
 }
@@ -133,13 +134,14 @@ bool Texture::Upload(SDL_Renderer* renderer) {
         SDL_Texture* tex =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.area.w, t.area.h);
         if (!tex) {
-            Log::Error("Texture: cannot upload '", name_, "' (", t.area.w, "x", t.area.h, "): ", SDL_GetError());
+            Log::Error("Texture: cannot upload '", name_, "' (", t.area.w, "x", t.area.h,
+                       "): ", SDL_GetError());
             ReleaseGpu();
             gpuOwner_ = renderer;  // don't retry every frame
             return false;
         }
-        auto* src = static_cast<const uint8_t*>(surface_->pixels) + size_t(t.area.y) * size_t(surface_->pitch) +
-                    size_t(t.area.x) * 4;
+        auto* src = static_cast<const uint8_t*>(surface_->pixels) +
+                    size_t(t.area.y) * size_t(surface_->pitch) + size_t(t.area.x) * 4;
         SDL_UpdateTexture(tex, nullptr, src, surface_->pitch);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, scale);

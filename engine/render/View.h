@@ -10,7 +10,9 @@ struct View {
     int width = 540, height = 960;  // pixels
 
     float aspect() const { return height > 0 ? float(width) / float(height) : 1.0f; }
-    float pixelsPerUnit() const { return orthographicSize > 0 ? float(height) / (2 * orthographicSize) : 0.0f; }
+    float pixelsPerUnit() const {
+        return orthographicSize > 0 ? float(height) / (2 * orthographicSize) : 0.0f;
+    }
 
     Vec2 WorldToScreen(Vec2 w) const {
         float k = pixelsPerUnit();

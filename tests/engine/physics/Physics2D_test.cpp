@@ -59,7 +59,8 @@ TEST_F(Physics2DTest, PointTestsHonourLayerMasks) {
         {1 << 5, ""},
         {0, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.2f, -0.3f}, c.mask)), c.hits) << c.mask;
+    for (const Case& c : cases)
+        EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.2f, -0.3f}, c.mask)), c.hits) << c.mask;
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1 << 3)->name(), "l3");
     EXPECT_EQ(Physics2D::OverlapPoint({5.4f, 0}, 1 << 3)->name(), "far");
     EXPECT_EQ(Physics2D::OverlapPoint({5.6f, 0}), nullptr);
@@ -138,7 +139,7 @@ TEST_F(Physics2DTest, CirclesAndConcavePolygons) {
 }
 
 TEST_F(Physics2DTest, OverlapBoxTouchesShapesItCrosses) {
-    Add("a", {0, 0, 0});                                  // 1 x 1 at the origin
+    Add("a", {0, 0, 0});                                   // 1 x 1 at the origin
     Add<CircleCollider2D>("c", {3, 0, 0})->radius = 0.5f;  // around (3, 0)
     auto* poly = Add<PolygonCollider2D>("p", {0, 3, 0});
     poly->points = {{-1, -1}, {1, -1}, {0, 1}};
@@ -182,7 +183,9 @@ TEST_F(Physics2DTest, BoundsHoldForInactiveObjectsWhichQueriesSkip) {
 struct OutlineTest : Physics2DTest {
     // 100 pixels per unit, pivot at the centre.
     Sprite* Picture(int w, int h, const std::function<Uint8(int, int)>& alpha) {
-        return Keep(Sprite::Create(testing::MakePicture(w, h, [&](int x, int y) { return testing::Rgba{255, 255, 255, alpha(x, y)}; })));
+        return Keep(Sprite::Create(testing::MakePicture(w, h, [&](int x, int y) {
+            return testing::Rgba{255, 255, 255, alpha(x, y)};
+        })));
     }
 };
 
@@ -218,7 +221,8 @@ TEST_F(OutlineTest, ThresholdPointBudgetAndLargestRegion) {
     auto loose = PolygonCollider2D::OutlineOf(*disc, 0.1f, 16);  // takes the halo in
     r = 0.48f;
     EXPECT_NEAR(std::fabs(SpriteOutline::Area(loose)), kPi * r * r, 0.05f * kPi * r * r);
-    for (Vec2 p : tight) EXPECT_LT(p.x, 0.32f);  // the disc ends at 0.3; the blob at (0.5, 0.4) is not the shape
+    for (Vec2 p : tight)
+        EXPECT_LT(p.x, 0.32f);  // the disc ends at 0.3; the blob at (0.5, 0.4) is not the shape
 
     // A ring: the outline is its outer edge; the hole and its diagonal steps do not confuse the walk.
     auto ring = Picture(80, 80, [](int x, int y) {

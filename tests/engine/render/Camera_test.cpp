@@ -37,7 +37,8 @@ TEST_F(CameraTest, ConversionsRoundTrip) {
         float size;
         Vec2 pos;
     };
-    const Case cases[] = {{540, 960, 5, {0, 0}}, {1920, 1080, 3.5f, {-12.5f, 7}}, {100, 100, 0.25f, {1000, -3}}};
+    const Case cases[] = {
+        {540, 960, 5, {0, 0}}, {1920, 1080, 3.5f, {-12.5f, 7}}, {100, 100, 0.25f, {1000, -3}}};
     const Vec3 points[] = {{0, 0, 0}, {1.25f, -3.5f, 2}, {-40, 17, -1}};
     for (const Case& c : cases) {
         Camera* cam = MakeCamera(c.w, c.h, c.size, c.pos);

@@ -23,7 +23,9 @@ public:
     }
 };
 
-DrawList::Corners Rect(float x, float y, float w, float h) { return {Vec2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; }
+DrawList::Corners Rect(float x, float y, float w, float h) {
+    return {Vec2{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+}
 
 struct DrawListTest : testing::RenderFixture {
     void SetUp() override {
@@ -106,7 +108,8 @@ TEST_F(DrawListTest, SlicedSpriteKeepsItsBordersAndShrinksThemWhenTight) {
     auto* d = GameObject::Create("panel")->AddComponent<ScriptedDrawable>();
     d->draw = [&](DrawList& list) {
         Bounds r{{-width / 2, -0.3f}, {width / 2, 0.3f}};
-        list.AddSliced(*sprite, d->transform().localToWorldMatrix(), r, 1.0f / sprite->pixelsPerUnit, Color::White());
+        list.AddSliced(*sprite, d->transform().localToWorldMatrix(), r, 1.0f / sprite->pixelsPerUnit,
+                       Color::White());
     };
     auto f = Frame();  // the panel spans pixels 20..180 x 20..80; frames 10 pixels thick
     EXPECT_EQ(PixelAt(f.get(), 25, 50), kRed);

@@ -86,7 +86,8 @@ struct RenderFixture : ::testing::Test {
         return Keep(MakeSolid(w, h, c, ppu, pivot));
     }
 
-    SpriteRenderer* MakeSprite(const std::string& name, Sprite* sprite, Vec3 pos = {}, Transform* parent = nullptr) {
+    SpriteRenderer* MakeSprite(const std::string& name, Sprite* sprite, Vec3 pos = {},
+                               Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
         go->transform().SetLocalPosition(pos);
         auto* r = go->AddComponent<SpriteRenderer>();

@@ -21,7 +21,9 @@ public:
     int order = 0;
     SortingKey sortingKey() const override { return {SortingLayers::IndexOf(layer), order}; }
     bool SubmitsSubtree() const override { return true; }
-    void Submit(DrawList& list) override { list.AddSolid({Vec2{0, 0}, {10, 0}, {10, 10}, {0, 10}}, Color::White()); }
+    void Submit(DrawList& list) override {
+        list.AddSolid({Vec2{0, 0}, {10, 0}, {10, 10}, {0, 10}}, Color::White());
+    }
 };
 
 struct RenderOrderTest : testing::RenderFixture {
@@ -71,7 +73,7 @@ TEST_F(RenderOrderTest, LayerThenOrderThenHierarchy) {
     Add("bg", "", "Background", 100);
     Add("items1b", "", "Items", 1);
     Add("parent", "", "Default", 0);
-    Add("child", "parent", "Default", 0);  // after its parent at the same key
+    Add("child", "parent", "Default", 0);    // after its parent at the same key
     Add("child2", "parent", "Default", -1);  // a lower order goes under the parent
     EXPECT_EQ(Order(), "bg child2 parent child items1a items1b items2 front");
 }

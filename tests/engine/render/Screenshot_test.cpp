@@ -40,7 +40,9 @@ struct ScreenshotTest : testing::RenderFixture {
     // mirrored arrow, a sorting group of two squares, and a bar in front seen at 60 degrees about y.
     void BuildScene() {
         MakeCamera(160, 120, 0.6f, {}, Color(0.1f, 0.1f, 0.1f));
-        auto sky = MakePicture(160, 120, [](int, int y) { return Rgba{Uint8(40 + y), Uint8(90 + y), 230, 255}; });
+        auto sky = MakePicture(160, 120, [](int, int y) {
+            return Rgba{Uint8(40 + y), Uint8(90 + y), 230, 255};
+        });
         MakeSprite("Sky", Sprite::Create(sky))->sortingLayerName = "Background";
 
         auto disc = MakePicture(60, 60, [](int x, int y) {
@@ -102,7 +104,8 @@ TEST_F(ScreenshotTest, HeadlessSceneMatchesTheGoldenPicture) {
     for (int y = 0; y < got->h; ++y)
         for (int x = 0; x < got->w; ++x) {
             Rgba g = PixelAt(got.get(), x, y), w = PixelAt(want.get(), x, y);
-            int d = std::max({std::abs(g.r - w.r), std::abs(g.g - w.g), std::abs(g.b - w.b), std::abs(g.a - w.a)});
+            int d = std::max(
+                {std::abs(g.r - w.r), std::abs(g.g - w.g), std::abs(g.b - w.b), std::abs(g.a - w.a)});
             if (d > kTolerance && bad++ < 5) ADD_FAILURE() << x << "," << y << ": " << g << " not " << w;
         }
     EXPECT_EQ(bad, 0);

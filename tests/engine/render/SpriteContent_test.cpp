@@ -21,13 +21,16 @@ namespace {
 using testing::Rgba;
 
 struct SpriteContentTest : testing::RenderFixture {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / ("sprite_content_" + std::to_string(::getpid()));
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("sprite_content_" + std::to_string(::getpid()));
 
     void SetUp() override {
         RenderFixture::SetUp();
         for (const char* d : {"ImgItem", "Settings", "Scenes"}) std::filesystem::create_directories(root / d);
         // A 40 x 20 picture: opaque left half, clear right half.
-        auto pic = testing::MakePicture(40, 20, [](int x, int) { return Rgba{200, 100, 0, Uint8(x < 20 ? 255 : 0)}; });
+        auto pic = testing::MakePicture(40, 20, [](int x, int) {
+            return Rgba{200, 100, 0, Uint8(x < 20 ? 255 : 0)};
+        });
         IMG_SavePNG(const_cast<SDL_Surface*>(&pic->pixels()), (root / "ImgItem" / "Cup.png").c_str());
         Write("ImgItem/Cup.png.meta", R"({"pivot": [0, 0], "pixelsPerUnit": 20, "border": [1, 2, 3, 4]})");
         IMG_SavePNG(const_cast<SDL_Surface*>(&pic->pixels()), (root / "ImgItem" / "Odd.png").c_str());
@@ -87,7 +90,8 @@ TEST_F(SpriteContentTest, TemplatesSetRenderAndColliderFields) {
     ASSERT_TRUE(r && r->sprite);
     EXPECT_EQ(r->sprite->path(), "ImgItem/Cup");
     EXPECT_EQ(r->sortingKey(), (SortingKey{2, 3}));
-    EXPECT_EQ(shelf->transform().Find("Group")->gameObject().GetComponent<SortingGroup>()->sortingKey().layer, 0);
+    EXPECT_EQ(shelf->transform().Find("Group")->gameObject().GetComponent<SortingGroup>()->sortingKey().layer,
+              0);
     EXPECT_EQ(Camera::main()->orthographicSize, 2);
     EXPECT_EQ(shelf->transform().Find("Box")->gameObject().GetComponent<BoxCollider2D>()->size, Vec2(3, 1));
 

@@ -143,8 +143,8 @@ TEST_F(SpriteDrawTest, LargePictureTilesDrawSeamlessly) {
             float px = (l.x + 15) * 100, py = (12.5f - l.y) * 100;  // picture pixel under the screen pixel
             float sx = float((c.b >> 4) * 256 + c.r) + 0.5f, sy = float((c.b & 15) * 256 + c.g) + 0.5f;
             if ((std::fabs(sx - px) > 4 || std::fabs(sy - py) > 4) && off++ < 5)
-                ADD_FAILURE() << "screen " << x << "," << y << " shows picture " << sx << "," << sy << " not " << px
-                              << "," << py;
+                ADD_FAILURE() << "screen " << x << "," << y << " shows picture " << sx << "," << sy << " not "
+                              << px << "," << py;
         }
     EXPECT_GT(inside, 100000);
     EXPECT_EQ(off, 0);

@@ -13,13 +13,16 @@ namespace {
 using testing::Rgba;
 
 struct TextureTest : testing::RenderFixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("textures_" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("textures_" + std::to_string(::getpid()));
     std::string png = (dir / "ImgItem" / "cup.png").string();
 
     void SetUp() override {
         RenderFixture::SetUp();
         std::filesystem::create_directories(dir / "ImgItem");
-        auto pic = testing::MakePicture(8, 4, [](int x, int) { return Rgba{Uint8(x * 30), 0, 0, Uint8(x < 4 ? 0 : 255)}; });
+        auto pic = testing::MakePicture(8, 4, [](int x, int) {
+            return Rgba{Uint8(x * 30), 0, 0, Uint8(x < 4 ? 0 : 255)};
+        });
         ASSERT_EQ(IMG_SavePNG(const_cast<SDL_Surface*>(&pic->pixels()), png.c_str()), 0);
     }
     void TearDown() override {
