@@ -29,6 +29,12 @@ Vec2 At(const DrawList::Corners& c, double u, double v) {
     return {float(lerp(tx, bx, v)), float(lerp(ty, by, v))};
 }
 
+// Corners on a 1/256-pixel grid: rounding noise in the matrix no longer makes a 32-pixel sprite 31.99998
+// wide, which SDL's software renderer would stretch (slowly, and a pixel short).
+float Snap(float v) {
+    return std::round(v * 256.0f) / 256.0f;
+}
+
 bool Upright(const DrawList::Corners& c) {
     return (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x) ||
            (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
@@ -88,34 +94,31 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, size_t tile, SDL_Ble
     return b;
 }
 
-void DrawList::AddPiece(const std::shared_ptr<Texture>& texture, size_t tile, const SDL_FRect& uv,
-                        const Corners& corners, SDL_Color color, SDL_BlendMode blend) {
-    Bounds box = BoxOf(corners);
+bool DrawList::Culled(const Bounds& box) {
     Bounds screen{{0, 0}, {float(view_.width), float(view_.height)}};
     if (int c = currentClip(); c >= 0) {
         const SDL_Rect& r = clips_[size_t(c)];
-        if (r.w <= 0 || r.h <= 0) {
-            ++stats_.culled;
-            return;
-        }
-        screen = {{float(r.x), float(r.y)}, {float(r.x + r.w), float(r.y + r.h)}};
+        screen = r.w > 0 && r.h > 0 ? Bounds{{float(r.x), float(r.y)}, {float(r.x + r.w), float(r.y + r.h)}}
+                                    : Bounds::Empty();
     }
-    if (!box.Intersects(screen)) {
-        ++stats_.culled;
-        return;
-    }
+    if (box.Intersects(screen)) return false;
+    ++stats_.culled;
+    return true;
+}
+
+void DrawList::AddPiece(const std::shared_ptr<Texture>& texture, size_t tile, const SDL_FRect& uv,
+                        const Corners& corners, SDL_Color color, SDL_BlendMode blend) {
+    Bounds box = BoxOf(corners);
+    if (Culled(box)) return;
     Batch& b = BatchFor(texture.get(), tile, blend, box);
     if (!b.texture && texture) b.texture = texture;
     b.box.Encapsulate(box);
     int base = int(b.vertices.size());
     const float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
     const float vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
-    // Corners on a 1/256-pixel grid: rounding noise in the matrix no longer makes a 32-pixel sprite
-    // 31.99998 wide, which SDL's software renderer would stretch (slowly, and a pixel short).
-    auto snap = [](float v) { return std::round(v * 256.0f) / 256.0f; };
     for (int i = 0; i < 4; ++i)
         b.vertices.push_back(
-            {{snap(corners[size_t(i)].x), snap(corners[size_t(i)].y)}, color, {us[i], vs[i]}});
+            {{Snap(corners[size_t(i)].x), Snap(corners[size_t(i)].y)}, color, {us[i], vs[i]}});
     for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
     ++stats_.quads;
 }
@@ -175,6 +178,55 @@ void DrawList::AddSolid(const Corners& corners, Color color, SDL_BlendMode blend
     SDL_Color c = ToSdl(color);
     if (c.a == 0 && blend == SDL_BLENDMODE_BLEND) return;
     AddPiece(nullptr, 0, {0, 0, 0, 0}, corners, c, blend);
+}
+
+void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, const std::vector<Point>& points,
+                            Color tint, SDL_BlendMode blend) {
+    SDL_Color color = ToSdl(tint);
+    if (color.a == 0 && blend == SDL_BLENDMODE_BLEND) return;
+    for (size_t t = 0; t + 2 < points.size(); t += 3) AddTriangle(texture, &points[t], color, blend);
+}
+
+void DrawList::AddTriangle(const std::shared_ptr<Texture>& texture, const Point* p, SDL_Color color,
+                           SDL_BlendMode blend) {
+    Bounds box = Bounds::Empty();
+    for (int k = 0; k < 3; ++k) box.Encapsulate(p[k].screen);
+    if (Culled(box)) return;
+    if (maxPiece_ > 0 && (box.size().x > maxPiece_ || box.size().y > maxPiece_)) {
+        // Too large for the software rasterizer: four halves' halves, sharing their new corners.
+        auto mid = [](const Point& a, const Point& b) {
+            return Point{(a.screen + b.screen) * 0.5f, (a.picture + b.picture) * 0.5f};
+        };
+        Point ab = mid(p[0], p[1]), bc = mid(p[1], p[2]), ca = mid(p[2], p[0]);
+        const Point parts[12] = {p[0], ab, ca, ab, p[1], bc, ca, bc, p[2], ab, bc, ca};
+        for (int i = 0; i < 12; i += 3) AddTriangle(texture, &parts[i], color, blend);
+        return;
+    }
+    size_t tile = 0;
+    const Texture::Tile* t = nullptr;
+    if (texture) {
+        const auto& tiles = texture->tiles();
+        Vec2 c = (p[0].picture + p[1].picture + p[2].picture) / 3.0f;
+        while (tile + 1 < tiles.size() &&
+               !(c.x >= float(tiles[tile].inner.x) &&
+                 c.x < float(tiles[tile].inner.x + tiles[tile].inner.w) &&
+                 c.y >= float(tiles[tile].inner.y) && c.y < float(tiles[tile].inner.y + tiles[tile].inner.h)))
+            ++tile;
+        t = &tiles[tile];
+    }
+    Batch& b = BatchFor(texture.get(), tile, blend, box);
+    if (!b.texture && texture) b.texture = texture;
+    b.box.Encapsulate(box);
+    int base = int(b.vertices.size());
+    for (int k = 0; k < 3; ++k) {
+        SDL_FPoint uv{0, 0};
+        if (t)
+            uv = {(p[k].picture.x - float(t->area.x)) / float(t->area.w),
+                  (p[k].picture.y - float(t->area.y)) / float(t->area.h)};
+        b.vertices.push_back({{Snap(p[k].screen.x), Snap(p[k].screen.y)}, color, uv});
+        b.indices.push_back(base + k);
+    }
+    ++stats_.quads;
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Mat4& m, Color tint, bool flipX, bool flipY) {

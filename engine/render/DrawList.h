@@ -24,7 +24,7 @@ public:
         std::array<Vec2, 4>;  // screen pixels of the source's top-left, top-right, bottom-right, bottom-left
 
     struct Stats {
-        int quads = 0;    // pieces drawn (a tiled picture counts one per tile)
+        int quads = 0;    // pieces drawn: quads (one per tile of a large picture) and triangles
         int culled = 0;   // quads wholly outside the screen or the clip
         int batches = 0;  // draw calls
     };
@@ -42,6 +42,15 @@ public:
     void AddQuad(const std::shared_ptr<Texture>& texture, const SDL_FRect& src, const Corners& corners,
                  Color tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void AddSolid(const Corners& corners, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // Triangles, every three points one (filled shapes, radial fills): screen pixels with their picture
+    // pixels (y down). A triangle draws from the tile under its middle, so keep each within one tile of
+    // a large picture. Null texture: solid colour.
+    struct Point {
+        Vec2 screen;
+        Vec2 picture;
+    };
+    void AddTriangles(const std::shared_ptr<Texture>& texture, const std::vector<Point>& points, Color tint,
+                      SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // A sprite placed by a local-to-world matrix: scale, rotation (about x and y too, flattened by the
     // orthographic view) and mirroring come from the matrix; flips mirror about the pivot.
     void AddSprite(const Sprite& sprite, const Mat4& localToWorld, Color tint, bool flipX = false,
@@ -77,6 +86,10 @@ private:
 
     void AddPiece(const std::shared_ptr<Texture>& texture, size_t tile, const SDL_FRect& uv,
                   const Corners& corners, SDL_Color color, SDL_BlendMode blend);
+    void AddTriangle(const std::shared_ptr<Texture>& texture, const Point* p, SDL_Color color,
+                     SDL_BlendMode blend);
+    // Counts and refuses a box wholly off the screen or outside the clip.
+    bool Culled(const Bounds& box);
     Batch& BatchFor(const Texture* texture, size_t tile, SDL_BlendMode blend, const Bounds& box);
     int currentClip() const { return clipStack_.empty() ? -1 : clipStack_.back(); }
 

@@ -126,5 +126,46 @@ TEST_F(DrawListTest, SlicedSpriteKeepsItsBordersAndShrinksThemWhenTight) {
     EXPECT_EQ(PixelAt(f.get(), 106, 50), kBack);
 }
 
+TEST_F(DrawListTest, TrianglesFillTheirShapeWithTheirPicture) {
+    auto quadrants = testing::MakePicture(100, 100, [](int x, int y) {
+        return y < 50 ? (x < 50 ? kRed : kGreen) : (x < 50 ? kBlue : Rgba{255, 255, 255});
+    });
+    auto* d = GameObject::Create("mesh")->AddComponent<ScriptedDrawable>();
+    d->draw = [&](DrawList& list) {
+        list.AddTriangles(nullptr, {{{0, 0}, {}}, {{100, 0}, {}}, {{0, 100}, {}}}, Color(1, 1, 0));
+        using P = DrawList::Point;
+        P tl{{100, 0}, {0, 0}}, tr{{200, 0}, {100, 0}}, br{{200, 100}, {100, 100}}, bl{{100, 100}, {0, 100}};
+        list.AddTriangles(quadrants, {tl, tr, br, tl, br, bl}, Color::White());
+    };
+    auto f = Frame();
+    EXPECT_EQ(PixelAt(f.get(), 10, 10), (Rgba{255, 255, 0}));
+    EXPECT_EQ(PixelAt(f.get(), 90, 90), kBack);  // beyond the diagonal
+    EXPECT_EQ(PixelAt(f.get(), 125, 25), kRed);
+    EXPECT_EQ(PixelAt(f.get(), 175, 25), kGreen);
+    EXPECT_EQ(PixelAt(f.get(), 125, 75), kBlue);
+    EXPECT_EQ(stats().quads, 3);
+    EXPECT_EQ(stats().batches, 2);
+
+    // Large on screen and far into a large picture, more than the software rasterizer takes in one
+    // piece: split, and still whole, each pixel showing the picture point under it.
+    auto big = testing::MakePicture(2000, 2000, [](int x, int y) {
+        return Rgba{Uint8(x / 8), Uint8(y / 8), 0};
+    });
+    display.width = display.height = 1000;
+    d->draw = [&](DrawList& list) {
+        list.AddTriangles(big, {{{0, 0}, {0, 0}}, {{1000, 0}, {2000, 0}}, {{1000, 1000}, {2000, 2000}}},
+                          Color::White());
+    };
+    f = Frame();
+    EXPECT_GT(stats().quads, 1);
+    int off = 0;
+    for (int y = 1; y < 998; y += 3)
+        for (int x = y + 2; x < 998; x += 3) {  // above the diagonal
+            Rgba c = PixelAt(f.get(), x, y);
+            off += std::abs(c.r - x / 4) > 1 || std::abs(c.g - y / 4) > 1 || c.b != 0;
+        }
+    EXPECT_EQ(off, 0);
+}
+
 }  // namespace
 }  // namespace engine
