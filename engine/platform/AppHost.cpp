@@ -15,6 +15,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -99,6 +100,7 @@ bool AppHost::Open() {
     display.width = options_.width;
     display.height = options_.height;
     if (window_) SDL_GetWindowSizeInPixels(window_, &display.width, &display.height);
+    runtime_->Service<RenderSystem>();  // draws in the render phase, to the window or offscreen
     runtime_->Service<PlatformEvents>();
     platformSystem_ = runtime_->AddSystem(Phase::PlatformEvents, [this] { PumpEvents(); });
     pendingShots_ = options_.screenshots;
