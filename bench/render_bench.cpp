@@ -176,7 +176,15 @@ BENCHMARK(BM_PlainBoxLoop)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // With --benchmark_repetitions the median stands for the name; else the single run.
+        for (const Run& r : runs) {
+            std::string name =
+                r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians_[name] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Iteration)
+                times_[name] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Ratios() const {
@@ -196,7 +204,12 @@ public:
     }
 
 private:
-    std::map<std::string, double> times_;
+    double Time(const std::string& name) const {
+        if (auto m = medians_.find(name); m != medians_.end()) return m->second;
+        auto t = times_.find(name);
+        return t == times_.end() ? 0 : t->second;
+    }
+    std::map<std::string, double> times_, medians_;
 };
 
 }  // namespace
