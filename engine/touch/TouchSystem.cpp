@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 
@@ -11,6 +14,29 @@ namespace engine {
 TouchSystem::TouchSystem(Runtime& rt) : rt_(rt) {
     rt.Service<InputSystem>();
     system_ = rt.AddSystem(Phase::Touch, [this] { Process(); });
+    hitTest = &TouchSystem::HitTestColliders;
+}
+
+std::vector<TouchSelectable*> TouchSystem::HitTestColliders(Vec2 screen) {
+    std::vector<TouchSelectable*> out;
+    Ref<Camera> cam = Camera::main();
+    if (!cam) return out;
+    Vec3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    for (Collider2D* c : Physics2D::OverlapPointAll(world.xy()))
+        if (auto* s = c->GetComponent<TouchSelectable>()) out.push_back(s);
+    return out;
+}
+
+void TouchSystem::RemoveInput() {
+    if (inputs_ > 0) --inputs_;
+    if (inputs_ > 0) return;
+    // The map's input went away: fingers are forgotten and what they held is released.
+    for (auto& f : fingers_) f.up = true;
+    std::vector<Ref<TouchSelectable>> held;
+    for (auto& r : selected_)
+        if (r && !r->isSelfSelected()) held.push_back(r);
+    for (auto& r : held)
+        if (r) r->Deselect();
 }
 
 TouchSystem::~TouchSystem() { rt_.RemoveSystem(system_); }
@@ -51,6 +77,7 @@ void TouchSystem::Process() {
         f.lastScreenPosition = f.screenPosition;
         f.age += dt;
     }
+    if (!enabled()) return;
     for (const PointerEvent& e : rt_.Service<InputSystem>().events()) {
         auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.index == e.id && !f.up; });
         if (e.phase == PointerPhase::Down) {

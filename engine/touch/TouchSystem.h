@@ -37,6 +37,13 @@ public:
     // Whether a screen point lies over the interface (installed by the interface layer).
     std::function<bool(Vec2 screen)> overInterface;
     bool IsOverInterface(Vec2 screen) const { return overInterface && overInterface(screen); }
+    // Default hit test: colliders under the point through the main camera, front-most first.
+    static std::vector<TouchSelectable*> HitTestColliders(Vec2 screen);
+
+    // Fingers are tracked only while an enabled TouchInput is active (TouchInput counts itself).
+    bool enabled() const { return inputs_ > 0; }
+    void AddInput() { ++inputs_; }
+    void RemoveInput();
 
 private:
     friend class TouchSelectable;
@@ -48,6 +55,7 @@ private:
     int system_ = 0;
     std::vector<Finger> fingers_;
     std::vector<Ref<TouchSelectable>> selected_;
+    int inputs_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSystem.h"
+#include "engine/touch/TouchInput.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,7 @@ struct TouchFixture : ::testing::Test {
     Runtime rt{clock};
     TouchSystem& touch = rt.Service<TouchSystem>();
     InputSystem& input = rt.Service<InputSystem>();
+    TouchInput* touchInput = GameObject::Create("Touch")->AddComponent<TouchInput>();
     TouchSelectable* a = GameObject::Create("A")->AddComponent<TouchSelectable>();
     TouchSelectable* b = GameObject::Create("B")->AddComponent<TouchSelectable>();
     std::vector<std::string> log;
@@ -116,6 +118,22 @@ TEST_F(TouchFixture, SimulatedSelectAndDeselectRaiseTheSameSignalsInsideTheCall)
     Lift(0, {150, 200});
     Step();
     EXPECT_TRUE(a->isSelected());
+}
+
+TEST_F(TouchFixture, WithoutAnActiveTouchInputFingersDoNothingAndHeldObjectsAreReleased) {
+    Press(0, {10, 200});
+    Step();
+    EXPECT_TRUE(a->isSelected());
+    touchInput->gameObject().SetActive(false);
+    EXPECT_FALSE(a->isSelected());
+    Lift(0, {10, 200});
+    Press(1, {150, 200});
+    Step();
+    EXPECT_FALSE(b->isSelected());
+    EXPECT_TRUE(touch.fingers().empty());
+    // The game's own selections still work.
+    b->SelectSelf();
+    EXPECT_TRUE(b->isSelected());
 }
 
 TEST_F(TouchFixture, DeselectHandlersRunInConnectionOrder) {
