@@ -2,11 +2,23 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
+#include "engine/data/MethodRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/touch/TouchSystem.h"
 
 namespace engine {
+
+ENGINE_COMPONENT(DragCamera)
+
+void DragCamera::Fields(engine::Fields& f) {
+    f("camera", camera);
+    f("plane", plane);
+    f("sensitivity", sensitivity);
+    f("inertia", inertia);
+}
 
 void DragCamera::Awake() {
     if (!camera) camera = GetComponent<Camera>();

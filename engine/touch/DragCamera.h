@@ -8,8 +8,9 @@ namespace engine {
 
 class DragCamera : public Component {
 public:
-    Ref<Camera> camera;       // defaults to the camera on this object
-    Ref<PanLimitPlane> plane; // optional bounds for the camera's position
+    void Fields(engine::Fields& f) override;
+    Ref<Camera> camera;        // defaults to the camera on this object
+    Ref<PanLimitPlane> plane;  // optional bounds for the camera's position
     float sensitivity = 1;
     // After the finger lifts the pan slows by this factor per second (0 stops at once).
     float inertia = 0;

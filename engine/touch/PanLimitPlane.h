@@ -7,6 +7,7 @@ namespace engine {
 
 class PanLimitPlane : public Component {
 public:
+    void Fields(engine::Fields& f) override;
     bool ClampX = true;
     float MinX = -10, MaxX = 10;  // world units
     bool ClampY = true;

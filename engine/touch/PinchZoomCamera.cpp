@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
+#include "engine/data/MethodRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
@@ -10,12 +13,26 @@
 
 namespace engine {
 
+ENGINE_COMPONENT(PinchZoomCamera)
+ENGINE_METHOD(PinchZoomCamera, SetZoom)
+
+void PinchZoomCamera::Fields(engine::Fields& f) {
+    f("camera", camera);
+    f("zoom", zoom);
+    f("clampMin", clampMin);
+    f("clampMax", clampMax);
+    f("damping", damping);
+    f("relative", relative);
+}
+
 void PinchZoomCamera::Awake() {
     if (!camera) camera = GetComponent<Camera>();
     if (camera) zoom = camera->orthographicSize;
 }
 
-void PinchZoomCamera::SetZoom(float z) { zoom = std::clamp(z, clampMin, std::max(clampMin, clampMax)); }
+void PinchZoomCamera::SetZoom(float z) {
+    zoom = std::clamp(z, clampMin, std::max(clampMin, clampMax));
+}
 
 void PinchZoomCamera::LateUpdate() {
     if (!camera) return;
@@ -43,8 +60,8 @@ void PinchZoomCamera::LateUpdate() {
     }
     float before = camera->orthographicSize;
     if (scale != 1) SetZoom(zoom / scale);
-    float size = damping < 0 ? zoom
-                             : before + (zoom - before) * (1 - std::exp(-damping * Time::unscaledDeltaTime()));
+    float size =
+        damping < 0 ? zoom : before + (zoom - before) * (1 - std::exp(-damping * Time::unscaledDeltaTime()));
     if (std::fabs(size - zoom) < 1e-4f) size = zoom;
     if (size == before) return;
     Transform& t = camera->transform();

@@ -8,10 +8,11 @@ namespace engine {
 
 class PinchZoomCamera : public Component {
 public:
-    Ref<Camera> camera;    // defaults to the camera on this object
-    float zoom = 5;        // target orthographic size, world units
-    float clampMin = 2;    // world units
-    float clampMax = 20;   // world units
+    void Fields(engine::Fields& f) override;
+    Ref<Camera> camera;   // defaults to the camera on this object
+    float zoom = 5;       // target orthographic size, world units
+    float clampMin = 2;   // world units
+    float clampMax = 20;  // world units
     // How fast the camera follows zoom (per second); -1 applies changes at once.
     float damping = -1;
     bool relative = true;  // keep the world point under the pinch centre in place

@@ -1,10 +1,15 @@
 #include "engine/touch/TouchInput.h"
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/touch/TouchSystem.h"
 
 namespace engine {
 
-void TouchInput::OnEnable() { TouchSystem::Get().AddInput(); }
+ENGINE_COMPONENT(TouchInput)
+
+void TouchInput::OnEnable() {
+    TouchSystem::Get().AddInput();
+}
 
 void TouchInput::OnDisable() {
     if (Runtime* rt = Runtime::TryCurrent())

@@ -39,10 +39,13 @@ void TouchSystem::RemoveInput() {
         if (r) r->Deselect();
 }
 
-TouchSystem::~TouchSystem() { rt_.RemoveSystem(system_); }
+TouchSystem::~TouchSystem() {
+    rt_.RemoveSystem(system_);
+}
 
 int TouchSystem::selectedCount() const {
-    return int(std::count_if(selected_.begin(), selected_.end(), [](const Ref<TouchSelectable>& r) { return bool(r); }));
+    return int(std::count_if(selected_.begin(), selected_.end(),
+                             [](const Ref<TouchSelectable>& r) { return bool(r); }));
 }
 
 void TouchSystem::FingerDown(Finger& f) {
@@ -79,7 +82,8 @@ void TouchSystem::Process() {
     }
     if (!enabled()) return;
     for (const PointerEvent& e : rt_.Service<InputSystem>().events()) {
-        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.index == e.id && !f.up; });
+        auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                               [&](const Finger& f) { return f.index == e.id && !f.up; });
         if (e.phase == PointerPhase::Down) {
             if (it != fingers_.end()) continue;
             Finger f;

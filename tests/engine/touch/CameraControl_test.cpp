@@ -120,3 +120,38 @@ TEST_F(CameraFixture, DefaultHitTestSelectsTheColliderUnderTheFinger) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
+
+namespace engine {
+namespace {
+
+TEST(TouchTemplates, CameraControllersAndPlaneLoadFromATemplate) {
+    FakeClock clock;
+    Runtime rt{clock};
+    Template tpl(Json::Parse(R"({
+        "name": "Level", "children": [
+            {"name": "Map", "components": [{"type": "PanLimitPlane", "MinX": -4, "MaxX": 4}]},
+            {"name": "Cam", "tag": "MainCamera", "components": [
+                {"type": "Camera", "orthographicSize": 12},
+                {"type": "PinchZoomCamera", "clampMin": 6, "clampMax": 18, "damping": 13},
+                {"type": "DragCamera", "plane": "Map#PanLimitPlane"}]},
+            {"name": "Touch", "components": [{"type": "TouchInput"}]},
+            {"name": "Item", "components": [{"type": "BoxCollider2D"}, {"type": "TouchSelectable"}]}]
+    })", "test").value, "test");
+    GameObject* level = Instantiate(tpl);
+    ASSERT_NE(level, nullptr);
+    auto* pinch = level->transform().Find("Cam")->gameObject().GetComponent<PinchZoomCamera>();
+    auto* drag = level->transform().Find("Cam")->gameObject().GetComponent<DragCamera>();
+    ASSERT_NE(pinch, nullptr);
+    ASSERT_NE(drag, nullptr);
+    EXPECT_FLOAT_EQ(pinch->zoom, 12);  // taken from its camera at Awake
+    EXPECT_FLOAT_EQ(pinch->clampMax, 18);
+    ASSERT_TRUE(drag->plane);
+    EXPECT_FLOAT_EQ(drag->plane->MaxX, 4);
+    EXPECT_TRUE(TouchSystem::Get().enabled());
+}
+
+}  // namespace
+}  // namespace engine
