@@ -16,6 +16,7 @@
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/touch/TouchSystem.h"
 
 namespace engine {
 
@@ -102,6 +103,7 @@ bool AppHost::Open() {
     if (window_) SDL_GetWindowSizeInPixels(window_, &display.width, &display.height);
     runtime_->Service<RenderSystem>();  // draws in the render phase, to the window or offscreen
     runtime_->Service<PlatformEvents>();
+    runtime_->Service<TouchSystem>();  // fingers and selection, over the input gathered each frame
     platformSystem_ = runtime_->AddSystem(Phase::PlatformEvents, [this] { PumpEvents(); });
     pendingShots_ = options_.screenshots;
     if (!OpenData()) {
