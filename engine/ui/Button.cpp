@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    onClick.Emit();
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+Canvas* Graphic::canvas() const {
+    for (GameObject* g = &gameObject(); g; g = g->parent())
+        if (auto* c = g->GetComponent<Canvas>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+bool Graphic::Raycast(Vec3 world) const {
+    RectTransform* rt = rectTransform();
+    return rt && rt->ContainsWorldPoint(world);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/runtime/GameObject.h"
+
+namespace engine {
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> out;
+    for (auto& ch : gameObject().children())
+        if (ch->activeSelf() && !ch->IsDestroyRequested())
+            if (auto* rt = dynamic_cast<RectTransform*>(&ch->transform())) out.push_back(rt);
+    return out;
+}
+
+Vec2 LayoutGroup::AlignmentFactors() const {
+    int i = int(childAlignment);
+    return {float(i % 3) * 0.5f, 1.0f - float(i / 3) * 0.5f};
+}
+
+void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size) {
+    // Anchored to the parent's top-left corner, so the position does not depend on the child's pivot.
+    Vec2 pivot = child.pivot();
+    if (child.anchorMin() != Vec2{0, 1} || child.anchorMax() != Vec2{0, 1}) child.SetAnchors({0, 1}, {0, 1});
+    child.SetSizeDelta(size);
+    child.SetAnchoredPosition({topLeft.x + pivot.x * size.x, -topLeft.y - (1 - pivot.y) * size.y});
+}
+
+}  // namespace engine
