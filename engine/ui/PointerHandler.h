@@ -31,6 +31,8 @@ public:
     virtual void OnPointerClick(const PointerEventData&) {}
     // While pressed, the pointer moved onto or off the pressed element.
     virtual void OnPressHover(bool /*over*/) {}
+    // A press went down on or below this handler, which would take its drag (a scroll area stops gliding).
+    virtual void OnDragCandidate(const PointerEventData&) {}
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}

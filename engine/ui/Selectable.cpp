@@ -52,7 +52,7 @@ void Selectable::Show(Look look) {
     if (transition == Transition::Scale && wasPressed != (look == Look::Pressed)) {
         if (look == Look::Pressed) {
             restScale_ = transform().localScale();
-            transform().SetLocalScale(restScale_ * pressedScale);
+            transform().SetLocalScale({restScale_.x * pressedScale, restScale_.y * pressedScale, restScale_.z});
         } else {
             transform().SetLocalScale(restScale_);
         }

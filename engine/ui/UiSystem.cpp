@@ -152,6 +152,7 @@ void UiSystem::Down(int id, Vec2 p) {
         s.drag = FindHandler(hits.front()->gameObject(), false);
     }
     pointers_.push_back(s);
+    if (s.drag) s.drag->OnDragCandidate(Data(s, p));
     if (s.press) s.press->OnPointerDown(Data(s, p));
 }
 
