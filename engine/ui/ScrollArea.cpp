@@ -108,7 +108,7 @@ void ScrollArea::OnBeginDrag(const PointerEventData& e) {
     if (!content) return;
     dragging_ = true;
     velocity_ = {};
-    pointerStart_ = PointerLocal(e.position);
+    pointerStart_ = PointerLocal(e.pressPosition);  // follow the finger from where it went down
     contentStart_ = content->anchoredPosition();
 }
 

@@ -46,7 +46,7 @@ TEST_F(Scrolling, GlidesAfterReleaseAndSlowsDownToAStop) {
     EXPECT_GT(released, 250);
     EXPECT_GT(area->velocity().y, 1500);  // 40 units a frame is 2400 a second
     float previousSpeed = area->velocity().y;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 30 && y() < 800; ++i) {  // past the bottom edge the spring takes over
         Step();
         EXPECT_LE(area->velocity().y, previousSpeed);
         previousSpeed = area->velocity().y;
