@@ -12,11 +12,6 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
-Vec2 LayoutGroup::AlignmentFactors() const {
-    int i = int(childAlignment);
-    return {float(i % 3) * 0.5f, 1.0f - float(i / 3) * 0.5f};
-}
-
 void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size) {
     // Anchored to the parent's top-left corner, so the position does not depend on the child's pivot.
     Vec2 pivot = child.pivot();

@@ -2,19 +2,13 @@
 // Base of the layout groups: places the active children of its object inside its rect, less padding.
 // Groups are applied every frame before hit tests and drawing, parents before children.
 #include "engine/runtime/Component.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;  // canvas units
-};
-
-// Where the children sit when they do not fill the group.
-enum class Alignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
 };
 
 class LayoutGroup : public Component {
@@ -29,8 +23,7 @@ public:
 protected:
     // The active children with rect transforms, in hierarchy order.
     std::vector<RectTransform*> LayoutChildren() const;
-    // 0, 0.5 or 1 along x (left to right) and y (bottom to top) for the alignment.
-    Vec2 AlignmentFactors() const;
+    Vec2 AlignmentFactors() const { return engine::AlignmentFactors(childAlignment); }
     // Puts a child's top-left corner at (x, y) from the parent rect's top-left (x right, y down), with a size.
     static void Place(RectTransform& child, Vec2 topLeft, Vec2 size);
 };

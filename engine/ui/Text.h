@@ -1,0 +1,36 @@
+#pragma once
+// A text in a rect through SDL_ttf: font file and size, colour, alignment, wrapping and overflow, rich
+// text with inline icons ("<sprite index=N>" from the icon sheet) and colour emoji. The picture is made
+// only when the text, its style or its rect's width change.
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    std::string text;
+    std::string font;      // a font file; DejaVu Sans when empty
+    float fontSize = 36;   // canvas units
+    Alignment alignment = Alignment::UpperLeft;
+    TextOverflow overflow = TextOverflow::Wrap;
+    float lineSpacing = 1;
+    bool richText = true;
+
+    // The picture for a density of screen pixels per canvas unit; the same one while nothing changes.
+    std::shared_ptr<const RenderedText> Rendered(float pixelsPerUnit);
+    // Canvas units the text takes unwrapped.
+    Vec2 preferredSize(float pixelsPerUnit = 1);
+    // The style it would be drawn with at a density.
+    TextStyle Style(float pixelsPerUnit) const;
+
+private:
+    std::shared_ptr<const RenderedText> rendered_;
+    std::string renderedText_;
+    TextStyle renderedStyle_;
+};
+
+}  // namespace engine
