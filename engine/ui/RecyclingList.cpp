@@ -6,7 +6,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/runtime/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
@@ -182,7 +182,7 @@ void RecyclingList::Refresh() {
         live_.clear();
         return;
     }
-    if (loop && !jumping_) Wrap();
+    if (loop && !isJumping()) Wrap();
     float p = scrollPosition();
     float a = p - lookAhead, b = p + viewLength() + lookAhead;
     int first = FirstCellEndingAfter(a);
@@ -288,21 +288,30 @@ float RecyclingList::JumpPosition(int dataIndex, float scrollerOffset, float cel
 }
 
 void RecyclingList::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
-                                    float duration, std::function<float(float)> ease,
-                                    std::function<void()> onComplete) {
+                                    float duration, Ease ease, std::function<void()> onComplete) {
     if (!measured_) Measure();
-    jumpFrom_ = scrollPosition();
+    jump_.Kill();
     jumpTo_ = JumpPosition(dataIndex, scrollerOffset, cellOffset, useSpacing);
-    jumpTime_ = 0;
-    jumpDuration_ = duration;
-    jumpEase_ = std::move(ease);
     jumpDone_ = std::move(onComplete);
-    jumping_ = true;
-    if (duration <= 0) FinishJump();
+    if (duration <= 0) return FinishJump();
+    if (ScrollArea* s = scrollArea()) s->StopMovement();
+    Ref<RecyclingList> self(this);
+    jump_ = Tween::To(
+                *this, [](RecyclingList& l) { return l.scrollPosition(); },
+                [](RecyclingList& l, float p) { l.MoveTo(p); }, jumpTo_, duration)
+                .SetEase(ease)
+                .OnComplete([self] {
+                    if (self) self->FinishJump();
+                });
+}
+
+void RecyclingList::MoveTo(float position) {
+    if (ScrollArea* s = scrollArea()) s->StopMovement();
+    SetScrollPosition(position);
 }
 
 void RecyclingList::FinishJump() {
-    jumping_ = false;
+    jump_ = {};
     SetScrollPosition(jumpTo_);
     auto done = std::move(jumpDone_);
     jumpDone_ = nullptr;
@@ -310,21 +319,10 @@ void RecyclingList::FinishJump() {
 }
 
 void RecyclingList::LateUpdate() {
-    if (jumping_) {
-        ScrollArea* s = scrollArea();
-        if (s && s->isDragging()) {
-            jumping_ = false;  // the player took over
-            jumpDone_ = nullptr;
-        } else {
-            jumpTime_ += Time::deltaTime();
-            if (jumpTime_ >= jumpDuration_) {
-                FinishJump();
-            } else {
-                float t = jumpTime_ / jumpDuration_;
-                float k = jumpEase_ ? jumpEase_(t) : t;
-                SetScrollPosition(Mathf::LerpUnclamped(jumpFrom_, jumpTo_, k));
-            }
-        }
+    ScrollArea* s = scrollArea();
+    if (isJumping() && s && s->isDragging()) {
+        jumpDone_ = nullptr;  // the player took over
+        jump_.Kill();
     }
     Refresh();
 }

@@ -10,6 +10,8 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Signal.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/RecyclingCell.h"
 #include "engine/ui/RecyclingListSource.h"
 #include "engine/ui/ScrollArea.h"
@@ -45,13 +47,13 @@ public:
 
     // Scrolls so that the point cellOffset (0 leading edge .. 1 trailing edge) of a data index's cell
     // lands at scrollerOffset (0 .. 1) of the view; counting the spacing takes a gap on each side as part
-    // of the cell. A looping list goes the shorter way round. ease maps 0..1 progress (linear when unset).
+    // of the cell. A looping list goes the shorter way round. With a duration it is a tween of the scroll
+    // position (seconds of game time); a drag by the player ends it without the callback.
     void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0, bool useSpacing = true,
-                         float duration = 0, std::function<float(float)> ease = {},
-                         std::function<void()> onComplete = {});
+                         float duration = 0, Ease ease = Ease::OutQuad, std::function<void()> onComplete = {});
     // Where such a jump would end.
     float JumpPosition(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing) const;
-    bool isJumping() const { return jumping_; }
+    bool isJumping() const { return jump_.IsActive(); }
 
     // The live view of a data index if it is shown, else null.
     RecyclingCell* GetCellViewAtDataIndex(int dataIndex) const;
@@ -80,6 +82,7 @@ private:
     void Recycle(RecyclingCell& cell);
     void PlaceCell(RecyclingCell& cell) const;
     void FinishJump();
+    void MoveTo(float position);
 
     Ref<Component> source_;
     std::vector<float> offsets_, sizes_;  // per data index; offsets from the start of one pass
@@ -91,9 +94,8 @@ private:
     bool measured_ = false;
     Connection scrolled_;
 
-    bool jumping_ = false;
-    float jumpFrom_ = 0, jumpTo_ = 0, jumpTime_ = 0, jumpDuration_ = 0;
-    std::function<float(float)> jumpEase_;
+    TweenHandle jump_;
+    float jumpTo_ = 0;
     std::function<void()> jumpDone_;
 };
 
