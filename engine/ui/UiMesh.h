@@ -1,5 +1,6 @@
 #pragma once
-// Triangles of an interface element in its rect's local units, with picture coordinates.
+// The shape of an interface element in its rect's local units, with picture coordinates: axis-aligned
+// quads (simple, sliced and linear fills) and triangles (radial fills).
 #include <vector>
 
 #include "engine/runtime/Math.h"
@@ -12,28 +13,25 @@ struct UiVertex {
 };
 
 struct UiMesh {
-    std::vector<UiVertex> vertices;
-    std::vector<int> indices;  // triangles
+    struct Quad {
+        Vec2 lo, hi;                // local corners, bottom-left and top-right
+        Vec2 uvTopLeft, uvBottomRight;  // picture pixels
+    };
+    std::vector<Quad> quads;
+    std::vector<UiVertex> triangles;  // every three make one
 
     void Clear() {
-        vertices.clear();
-        indices.clear();
+        quads.clear();
+        triangles.clear();
     }
-    // An axis-aligned quad: local corners lo..hi onto picture corners uvLo (top-left) .. uvHi (bottom-right).
+    bool Empty() const { return quads.empty() && triangles.empty(); }
     void AddQuad(Vec2 lo, Vec2 hi, Vec2 uvTopLeft, Vec2 uvBottomRight) {
-        int b = int(vertices.size());
-        vertices.push_back({{lo.x, lo.y}, {uvTopLeft.x, uvBottomRight.y}});
-        vertices.push_back({{lo.x, hi.y}, uvTopLeft});
-        vertices.push_back({{hi.x, hi.y}, {uvBottomRight.x, uvTopLeft.y}});
-        vertices.push_back({{hi.x, lo.y}, uvBottomRight});
-        indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        quads.push_back({lo, hi, uvTopLeft, uvBottomRight});
     }
-    // A convex polygon, as a fan around its first vertex.
+    // A polygon that every point of it sees from its first vertex, as a fan of triangles.
     void AddFan(const std::vector<UiVertex>& polygon) {
-        if (polygon.size() < 3) return;
-        int b = int(vertices.size());
-        vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-        for (int i = 1; i + 1 < int(polygon.size()); ++i) indices.insert(indices.end(), {b, b + i, b + i + 1});
+        for (size_t i = 1; i + 1 < polygon.size(); ++i)
+            triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
     }
 };
 
