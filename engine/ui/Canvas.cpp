@@ -9,6 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -113,5 +115,14 @@ void Canvas::CollectEntries(const ScreenView& view, std::vector<CanvasEntry>& ou
     }
     Walk(gameObject(), st, true, view, out, rects);
 }
+
+void Canvas::Fields(engine::Fields& f) {
+    f("referenceResolution", referenceResolution);
+    f("matchWidthOrHeight", matchWidthOrHeight);
+    f("sortingLayerName", sortingLayerName);
+    f("sortingOrder", sortingOrder);
+}
+
+ENGINE_COMPONENT(Canvas)
 
 }  // namespace engine

@@ -58,6 +58,7 @@ public:
     // Sizes the root rect to the screen in canvas units and puts it in front of the camera.
     void FollowView(const ScreenView& view);
     // The elements this canvas draws itself, back to front; clip and hole rects go into rects.
+    void Fields(engine::Fields& f) override;
     void CollectEntries(const ScreenView& view, std::vector<CanvasEntry>& out, std::vector<ScreenRect>& rects) const;
 
 protected:

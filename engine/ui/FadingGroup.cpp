@@ -1,6 +1,8 @@
 #include "engine/ui/FadingGroup.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -15,5 +17,13 @@ FadingGroup::State FadingGroup::Above(const GameObject& go) {
         }
     return s;
 }
+
+void FadingGroup::Fields(engine::Fields& f) {
+    f("alpha", alpha);
+    f("interactable", interactable);
+    f("blocksTouches", blocksTouches);
+}
+
+ENGINE_COMPONENT(FadingGroup)
 
 }  // namespace engine

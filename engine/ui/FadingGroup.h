@@ -11,6 +11,8 @@ public:
     bool interactable = true;   // false: buttons, toggles and sliders below do not react
     bool blocksTouches = true;  // false: touches pass through the subtree to what lies behind
 
+    void Fields(engine::Fields& f) override;
+
     // Alpha and flags of every enabled group at and above an object, combined.
     struct State {
         float alpha = 1;

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -17,5 +19,12 @@ bool Graphic::Raycast(Vec3 world) const {
     RectTransform* rt = rectTransform();
     return rt && rt->ContainsWorldPoint(world);
 }
+
+void Graphic::Fields(engine::Fields& f) {
+    f("color", color);
+    f("raycastTarget", raycastTarget);
+}
+
+ENGINE_COMPONENT(Graphic)
 
 }  // namespace engine

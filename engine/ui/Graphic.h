@@ -13,6 +13,7 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;  // false lets touches through to what lies behind
 
+    void Fields(engine::Fields& f) override;
     RectTransform* rectTransform() const;
     // The nearest enabled canvas at or above this object, or null.
     Canvas* canvas() const;

@@ -1,6 +1,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include <cmath>
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -37,5 +40,19 @@ void GridLayoutGroup::Apply() {
         Place(*children[i], origin + Vec2{col * (cellSize.x + spacing.x), row * (cellSize.y + spacing.y)}, cellSize);
     }
 }
+
+ENGINE_ENUM(GridLayoutGroup::Constraint, {"Flexible", GridLayoutGroup::Constraint::Flexible},
+            {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+            {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount})
+
+void GridLayoutGroup::Fields(engine::Fields& f) {
+    LayoutGroup::Fields(f);
+    f("cellSize", cellSize);
+    f("spacing", spacing);
+    f("constraint", constraint);
+    f("constraintCount", constraintCount);
+}
+
+ENGINE_COMPONENT(GridLayoutGroup)
 
 }  // namespace engine

@@ -13,6 +13,7 @@ public:
     Constraint constraint = Constraint::Flexible;  // flexible: as many columns as fit the width
     int constraintCount = 2;
 
+    void Fields(engine::Fields& f) override;
     void Apply() override;
     // Columns and rows for a number of children.
     Vec2 GridSize(int children) const;

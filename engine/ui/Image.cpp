@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -124,5 +127,22 @@ void Image::BuildMesh(const ImageSource& src, const Rect& rect, Type type, FillM
     if (method == FillMethod::Radial360) return Radial(src, r, amount, origin, clockwise, out);
     Linear(src, r, method == FillMethod::Horizontal, amount, origin, out);
 }
+
+ENGINE_ENUM(Image::Type, {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
+            {"Filled", Image::Type::Filled})
+ENGINE_ENUM(Image::FillMethod, {"Horizontal", Image::FillMethod::Horizontal},
+            {"Vertical", Image::FillMethod::Vertical}, {"Radial360", Image::FillMethod::Radial360})
+
+void Image::Fields(engine::Fields& f) {
+    Graphic::Fields(f);
+    f("type", type);
+    f("fillMethod", fillMethod);
+    f("fillAmount", fillAmount);
+    f("fillOrigin", fillOrigin);
+    f("fillClockwise", fillClockwise);
+    f("preserveAspect", preserveAspect);
+}
+
+ENGINE_COMPONENT(Image)
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;  // simple and filled: fit the picture inside the rect
 
+    void Fields(engine::Fields& f) override;
+
     // The triangles for a rect, in its local units.
     static void BuildMesh(const ImageSource& src, const Rect& rect, Type type, FillMethod method, float amount,
                           int origin, bool clockwise, bool preserveAspect, UiMesh& out);

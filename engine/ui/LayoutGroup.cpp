@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -18,6 +21,24 @@ void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size) {
     if (child.anchorMin() != Vec2{0, 1} || child.anchorMax() != Vec2{0, 1}) child.SetAnchors({0, 1}, {0, 1});
     child.SetSizeDelta(size);
     child.SetAnchoredPosition({topLeft.x + pivot.x * size.x, -topLeft.y - (1 - pivot.y) * size.y});
+}
+
+ENGINE_ENUM(Alignment, {"UpperLeft", Alignment::UpperLeft}, {"UpperCenter", Alignment::UpperCenter},
+            {"UpperRight", Alignment::UpperRight}, {"MiddleLeft", Alignment::MiddleLeft},
+            {"MiddleCenter", Alignment::MiddleCenter}, {"MiddleRight", Alignment::MiddleRight},
+            {"LowerLeft", Alignment::LowerLeft}, {"LowerCenter", Alignment::LowerCenter},
+            {"LowerRight", Alignment::LowerRight})
+
+void Padding::Fields(engine::Fields& f) {
+    f("left", left);
+    f("right", right);
+    f("top", top);
+    f("bottom", bottom);
+}
+
+void LayoutGroup::Fields(engine::Fields& f) {
+    f("padding", padding);
+    f("childAlignment", childAlignment);
 }
 
 }  // namespace engine

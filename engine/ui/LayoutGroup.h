@@ -9,6 +9,7 @@ namespace engine {
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;  // canvas units
+    void Fields(engine::Fields& f);
 };
 
 class LayoutGroup : public Component {
@@ -16,6 +17,7 @@ public:
     Padding padding;
     Alignment childAlignment = Alignment::UpperLeft;
 
+    void Fields(engine::Fields& f) override;
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
     // Places the children now.
     virtual void Apply() = 0;

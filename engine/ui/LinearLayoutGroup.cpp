@@ -1,4 +1,8 @@
 #include "engine/ui/LinearLayoutGroup.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -41,5 +45,15 @@ void LinearLayoutGroup::Apply() {
         cursor += On(s, along) + spacing;
     }
 }
+
+void LinearLayoutGroup::Fields(engine::Fields& f) {
+    LayoutGroup::Fields(f);
+    f("spacing", spacing);
+    f("controlChildWidth", controlChildWidth);
+    f("controlChildHeight", controlChildHeight);
+}
+
+ENGINE_COMPONENT(HorizontalLayoutGroup)
+ENGINE_COMPONENT(VerticalLayoutGroup)
 
 }  // namespace engine

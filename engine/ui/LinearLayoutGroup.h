@@ -12,6 +12,7 @@ public:
     bool controlChildWidth = false;
     bool controlChildHeight = false;
 
+    void Fields(engine::Fields& f) override;
     void Apply() override;
 
 protected:

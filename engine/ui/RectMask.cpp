@@ -1,6 +1,7 @@
 #include "engine/ui/RectMask.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 namespace engine {
 
@@ -17,5 +18,7 @@ ScreenRect RectMask::ScreenBounds(const ScreenView& view) const {
     }
     return r;
 }
+
+ENGINE_COMPONENT(RectMask)
 
 }  // namespace engine

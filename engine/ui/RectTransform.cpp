@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/runtime/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -139,5 +141,23 @@ bool RectTransform::ContainsWorldPoint(Vec3 world) const {
     Vec3 local = InverseTransformPoint(world);
     return r.Contains(local.xy());
 }
+
+
+void RectTransform::Fields(engine::Fields& f) {
+    Transform::Fields(f);  // a local position alone becomes the anchored position
+    Vec2 min = anchorMin_, max = anchorMax_, pivot = pivot_, anchored = anchoredPosition(), size = sizeDelta_;
+    f("anchorMin", min);
+    f("anchorMax", max);
+    f("pivot", pivot);
+    f("anchoredPosition", anchored);
+    f("sizeDelta", size);
+    if (!f.reading()) return;
+    SetAnchors(min, max);
+    SetPivot(pivot);
+    SetSizeDelta(size);
+    SetAnchoredPosition(anchored);
+}
+
+ENGINE_COMPONENT(RectTransform)
 
 }  // namespace engine

@@ -52,6 +52,8 @@ public:
     // Bumped whenever the rect's size or pivot changes (what children are placed from).
     uint64_t rectVersion() const { return rectVersion_; }
 
+    void Fields(engine::Fields& f) override;
+
 private:
     void Validate() const;
     void Place() const;

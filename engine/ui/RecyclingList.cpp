@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fields.h"
+#include "engine/data/Instantiate.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -220,16 +224,23 @@ RecyclingCell* RecyclingList::Take() {
         pool_.pop_back();
         if (r) return r.get();
     }
-    if (!cellFactory) {
-        Log::Error("RecyclingList '", name(), "' has no cell template to make views from");
+    GameObject* go = nullptr;
+    if (cellTemplate) {
+        go = Instantiate(cellTemplate, Content());
+    } else if (cellFactory) {
+        if (std::unique_ptr<GameObject> made = cellFactory()) go = Runtime::Current().Attach(std::move(made), Content());
+    } else {
+        if (!reportedNoTemplate_) Log::Error("RecyclingList '", name(), "' has no cell template to make views from");
+        reportedNoTemplate_ = true;
         return nullptr;
     }
-    std::unique_ptr<GameObject> made = cellFactory();
-    if (!made || !dynamic_cast<RectTransform*>(&made->transform())) {
+    if (!go || !dynamic_cast<RectTransform*>(&go->transform())) {
         Log::Error("RecyclingList '", name(), "': a cell view must be an object with a RectTransform");
+        if (go) Destroy(go);
+        cellTemplate = nullptr;  // one line, not one per frame
+        cellFactory = nullptr;
         return nullptr;
     }
-    GameObject* go = Runtime::Current().Attach(std::move(made), Content());
     RecyclingCell* cell = go->GetComponent<RecyclingCell>();
     if (!cell) cell = go->AddComponent<RecyclingCell>();
     ++created_;
@@ -326,5 +337,20 @@ void RecyclingList::LateUpdate() {
     }
     Refresh();
 }
+
+ENGINE_ENUM(RecyclingList::Orientation, {"Vertical", RecyclingList::Orientation::Vertical},
+            {"Horizontal", RecyclingList::Orientation::Horizontal})
+
+void RecyclingList::Fields(engine::Fields& f) {
+    f("orientation", orientation);
+    f("spacing", spacing);
+    f("paddingStart", paddingStart);
+    f("paddingEnd", paddingEnd);
+    f("lookAhead", lookAhead);
+    f("loop", loop);
+    f("cellTemplate", cellTemplate);
+}
+
+ENGINE_COMPONENT(RecyclingList)
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/data/Template.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Signal.h"
 #include "engine/tween/Ease.h"
@@ -28,11 +29,15 @@ public:
     float paddingEnd = 0;
     float lookAhead = 0;  // canvas units beyond each edge of the view where cells are kept too
     bool loop = false;
-    // Makes one cell view; the pool calls it only when no spare view is left.
+    // The cell view: the pool instantiates it only when no spare view is left. Its root needs a
+    // RectTransform; a RecyclingCell is added when it has none.
+    Ref<Template> cellTemplate;
+    // Makes a cell view in code instead of a template.
     std::function<std::unique_ptr<GameObject>()> cellFactory;
     // A cell came into the kept range (true) or left it (false, before it goes back to the pool).
     Signal<RecyclingCell&, bool> onCellVisibilityChanged;
 
+    void Fields(engine::Fields& f) override;
     // The component that owns the data; it must also derive from RecyclingListSource.
     void SetSource(Component* source);
     // Reads the count and sizes again and shows the cells anew, keeping the scroll position.
@@ -91,6 +96,7 @@ private:
     std::vector<Ref<RecyclingCell>> live_;  // sorted by cell index
     std::vector<Ref<RecyclingCell>> pool_;
     int created_ = 0;
+    bool reportedNoTemplate_ = false;
     bool measured_ = false;
     Connection scrolled_;
 

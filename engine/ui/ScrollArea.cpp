@@ -5,6 +5,9 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -200,5 +203,21 @@ void ScrollArea::SetNormalizedAxis(int axis, float value) {
     if (p != content->anchoredPosition()) content->SetAnchoredPosition(p);
     velocity_ = {};
 }
+
+ENGINE_ENUM(ScrollArea::Movement, {"Unrestricted", ScrollArea::Movement::Unrestricted},
+            {"Elastic", ScrollArea::Movement::Elastic}, {"Clamped", ScrollArea::Movement::Clamped})
+
+void ScrollArea::Fields(engine::Fields& f) {
+    f("content", content);
+    f("viewport", viewport);
+    f("horizontal", horizontal);
+    f("vertical", vertical);
+    f("movementType", movementType);
+    f("elasticity", elasticity);
+    f("inertia", inertia);
+    f("decelerationRate", decelerationRate);
+}
+
+ENGINE_COMPONENT(ScrollArea)
 
 }  // namespace engine

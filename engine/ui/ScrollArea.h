@@ -22,6 +22,7 @@ public:
     // Normalized position whenever the content moves.
     Signal<Vec2> onValueChanged;
 
+    void Fields(engine::Fields& f) override;
     // Canvas units per second.
     Vec2 velocity() const { return velocity_; }
     void SetVelocity(Vec2 v) { velocity_ = v; }

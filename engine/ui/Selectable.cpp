@@ -2,6 +2,9 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/FadingGroup.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -57,6 +60,19 @@ void Selectable::Show(Look look) {
             transform().SetLocalScale(restScale_);
         }
     }
+}
+
+ENGINE_ENUM(Selectable::Transition, {"None", Selectable::Transition::None},
+            {"ColorTint", Selectable::Transition::ColorTint}, {"Scale", Selectable::Transition::Scale})
+
+void Selectable::Fields(engine::Fields& f) {
+    f("interactable", interactable);
+    f("transition", transition);
+    f("targetGraphic", targetGraphic);
+    f("normalColor", normalColor);
+    f("pressedColor", pressedColor);
+    f("disabledColor", disabledColor);
+    f("pressedScale", pressedScale);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float pressedScale = 0.92f;  // of the object's own scale while pressed
 
+    void Fields(engine::Fields& f) override;
     // The own flag and every fading group above.
     bool IsInteractable() const;
     // Held down with the pointer over it.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fields.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -11,21 +14,26 @@ bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft 
 int Axis(Slider::Direction d) { return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft ? 0 : 1; }
 }  // namespace
 
-void Slider::SetValue(float v, bool notify) {
+void Slider::SetValueWithoutNotify(float v) {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     v = Mathf::Clamp(v, lo, hi);
     if (wholeNumbers) v = std::round(v);
-    if (v == value_) return;
     value_ = v;
     UpdateVisuals();
-    if (notify) onValueChanged.Emit(value_);
+}
+
+void Slider::SetValue(float v) {
+    float before = value_;
+    SetValueWithoutNotify(v);
+    if (value_ == before) return;
+    Ref<Slider> self(this);
+    onValueChanged.Emit(value_);
+    if (self) valueChangedResponses.Invoke(value_);
 }
 
 float Slider::normalizedValue() const { return Mathf::InverseLerp(minValue, maxValue, value_); }
 
-void Slider::SetNormalizedValue(float n, bool notify) {
-    SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n)), notify);
-}
+void Slider::SetNormalizedValue(float n) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n))); }
 
 void Slider::OnPointerDown(const PointerEventData& e) {
     Selectable::OnPointerDown(e);
@@ -76,5 +84,26 @@ void Slider::UpdateVisuals() {
         if (lo != handleRect->anchorMin() || hi != handleRect->anchorMax()) handleRect->SetAnchors(lo, hi);
     }
 }
+
+ENGINE_ENUM(Slider::Direction, {"LeftToRight", Slider::Direction::LeftToRight},
+            {"RightToLeft", Slider::Direction::RightToLeft}, {"BottomToTop", Slider::Direction::BottomToTop},
+            {"TopToBottom", Slider::Direction::TopToBottom})
+
+void Slider::Fields(engine::Fields& f) {
+    Selectable::Fields(f);
+    float v = value_;
+    f("minValue", minValue);
+    f("maxValue", maxValue);
+    f("wholeNumbers", wholeNumbers);
+    f("direction", direction);
+    f("fillRect", fillRect);
+    f("handleRect", handleRect);
+    f("value", v);
+    f("onValueChanged", valueChangedResponses);
+    if (f.reading()) SetValueWithoutNotify(v);
+}
+
+ENGINE_COMPONENT(Slider)
+ENGINE_METHOD(Slider, SetValue)
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A value between a minimum and a maximum set by pressing or dragging along the slider; a fill rect
 // and a handle show it.
+#include "engine/data/Response.h"
 #include "engine/runtime/Signal.h"
 #include "engine/ui/Selectable.h"
 
@@ -17,11 +18,15 @@ public:
     Ref<RectTransform> fillRect;    // stretched from the start to the value
     Ref<RectTransform> handleRect;  // placed at the value
     Signal<float> onValueChanged;
+    ResponseList valueChangedResponses;  // from data ("onValueChanged"), given the new value
 
+    void Fields(engine::Fields& f) override;
     float value() const { return value_; }
-    void SetValue(float v, bool notify = true);
+    // Clamped to the range (and rounded for whole numbers); tells the listeners when it changes.
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v);
     float normalizedValue() const;
-    void SetNormalizedValue(float n, bool notify = true);
+    void SetNormalizedValue(float n);
 
     bool TakesDrags() const override { return true; }
     bool UsesDragThreshold() const override { return false; }

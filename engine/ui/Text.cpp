@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -38,5 +41,21 @@ Vec2 Text::preferredSize(float pixelsPerUnit) {
     auto r = TextLayout::Render(text, style);
     return Vec2{float(r->width), float(r->height)} / pixelsPerUnit;
 }
+
+ENGINE_ENUM(TextOverflow, {"Wrap", TextOverflow::Wrap}, {"Truncate", TextOverflow::Truncate},
+            {"Overflow", TextOverflow::Overflow})
+
+void Text::Fields(engine::Fields& f) {
+    Graphic::Fields(f);
+    f("text", text);
+    f("font", font);
+    f("fontSize", fontSize);
+    f("alignment", alignment);
+    f("overflow", overflow);
+    f("lineSpacing", lineSpacing);
+    f("richText", richText);
+}
+
+ENGINE_COMPONENT(Text)
 
 }  // namespace engine

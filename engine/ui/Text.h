@@ -20,6 +20,7 @@ public:
     float lineSpacing = 1;
     bool richText = true;
 
+    void Fields(engine::Fields& f) override;
     // The picture for a density of screen pixels per canvas unit; the same one while nothing changes.
     std::shared_ptr<const RenderedText> Rendered(float pixelsPerUnit);
     // Canvas units the text takes unwrapped.

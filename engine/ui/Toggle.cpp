@@ -1,12 +1,28 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
+
 namespace engine {
 
-void Toggle::SetIsOn(bool on, bool notify) {
-    if (on == isOn) return;
+void Toggle::Fields(engine::Fields& f) {
+    Selectable::Fields(f);
+    f("isOn", isOn);
+    f("graphic", graphic);
+    f("onValueChanged", valueChangedResponses);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
     isOn = on;
     ShowCheck();
-    if (notify) onValueChanged.Emit(isOn);
+}
+
+void Toggle::SetIsOn(bool on) {
+    if (on == isOn) return;
+    SetIsOnWithoutNotify(on);
+    Ref<Toggle> self(this);
+    onValueChanged.Emit(isOn);
+    if (self) valueChangedResponses.Invoke(isOn);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
@@ -21,5 +37,8 @@ void Toggle::LateUpdate() {
 void Toggle::ShowCheck() {
     if (graphic && graphic->enabled() != isOn) graphic->SetEnabled(isOn);
 }
+
+ENGINE_COMPONENT(Toggle)
+ENGINE_METHOD(Toggle, SetIsOn)
 
 }  // namespace engine

@@ -178,7 +178,7 @@ TEST_F(Interaction, ToggleFlipsOnClickAndShowsItsCheck) {
     EXPECT_TRUE(toggle->isOn);
     EXPECT_TRUE(check->GetComponent<Image>()->enabled());
     Gesture({{0, 0}});
-    toggle->SetIsOn(true, false);
+    toggle->SetIsOnWithoutNotify(true);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
