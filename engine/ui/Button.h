@@ -8,7 +8,7 @@ namespace engine {
 
 class Button : public Selectable {
 public:
-    Signal<> onClick;            // for code
+    Signal<> onClick;             // for code
     ResponseList clickResponses;  // from data ("onClick"), run after the signal's handlers
 
     void Fields(engine::Fields& f) override;

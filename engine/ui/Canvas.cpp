@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/CutoutImage.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/Fields.h"
 
 namespace engine {
 
@@ -22,7 +22,9 @@ float Canvas::ScaleFactor(Vec2 screen, Vec2 reference, float match) {
     return std::exp2(Mathf::LerpUnclamped(lw, lh, Mathf::Clamp01(match)));
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* p = gameObject().parent(); p; p = p->parent())
@@ -31,11 +33,14 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::Awake() {
-    if (!rectTransform()) Log::Error("Canvas '", name(), "' needs a RectTransform; it will not be placed or drawn");
+    if (!rectTransform())
+        Log::Error("Canvas '", name(), "' needs a RectTransform; it will not be placed or drawn");
     UiSystem::Get();
 }
 
-void Canvas::OnEnable() { UiSystem::Get().Register(*this); }
+void Canvas::OnEnable() {
+    UiSystem::Get().Register(*this);
+}
 void Canvas::OnDisable() {
     if (auto* ui = Runtime::Current().FindService<UiSystem>()) ui->Unregister(*this);
 }
@@ -71,8 +76,8 @@ struct WalkState {
     int maskRect = -1;   // the nearest mask's own rect
 };
 
-void Walk(const GameObject& go, WalkState st, bool isRoot, const ScreenView& view, std::vector<CanvasEntry>& out,
-          std::vector<ScreenRect>& rects) {
+void Walk(const GameObject& go, WalkState st, bool isRoot, const ScreenView& view,
+          std::vector<CanvasEntry>& out, std::vector<ScreenRect>& rects) {
     if (!go.activeSelf() || !go.IsAlive()) return;
     if (!isRoot)
         if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;

@@ -59,7 +59,8 @@ public:
     void FollowView(const ScreenView& view);
     // The elements this canvas draws itself, back to front; clip and hole rects go into rects.
     void Fields(engine::Fields& f) override;
-    void CollectEntries(const ScreenView& view, std::vector<CanvasEntry>& out, std::vector<ScreenRect>& rects) const;
+    void CollectEntries(const ScreenView& view, std::vector<CanvasEntry>& out,
+                        std::vector<ScreenRect>& rects) const;
 
 protected:
     void Awake() override;

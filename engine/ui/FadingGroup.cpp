@@ -1,8 +1,8 @@
 #include "engine/ui/FadingGroup.h"
 
-#include "engine/runtime/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/runtime/GameObject.h"
 
 namespace engine {
 

@@ -10,7 +10,8 @@ class FontLibrary {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-    static constexpr int kEmojiPixelSize = 109;  // the colour font's one bitmap size; glyphs are scaled from it
+    static constexpr int kEmojiPixelSize =
+        109;  // the colour font's one bitmap size; glyphs are scaled from it
 
     // Null, with one error line per file, when the font cannot be opened.
     static _TTF_Font* Get(const std::string& path, int pixelSize);

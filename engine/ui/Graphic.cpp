@@ -1,13 +1,15 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/runtime/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 Canvas* Graphic::canvas() const {
     for (GameObject* g = &gameObject(); g; g = g->parent())

@@ -31,13 +31,15 @@ void GridLayoutGroup::Apply() {
     if (children.empty()) return;
     Vec2 grid = GridSize(int(children.size()));
     int cols = int(grid.x);
-    Vec2 block{grid.x * cellSize.x + (grid.x - 1) * spacing.x, grid.y * cellSize.y + (grid.y - 1) * spacing.y};
+    Vec2 block{grid.x * cellSize.x + (grid.x - 1) * spacing.x,
+               grid.y * cellSize.y + (grid.y - 1) * spacing.y};
     Vec2 inner = self->size() - Vec2{padding.left + padding.right, padding.top + padding.bottom};
     Vec2 f = AlignmentFactors();
     Vec2 origin{padding.left + (inner.x - block.x) * f.x, padding.top + (inner.y - block.y) * (1 - f.y)};
     for (size_t i = 0; i < children.size(); ++i) {
         float col = float(int(i) % cols), row = float(int(i) / cols);
-        Place(*children[i], origin + Vec2{col * (cellSize.x + spacing.x), row * (cellSize.y + spacing.y)}, cellSize);
+        Place(*children[i], origin + Vec2{col * (cellSize.x + spacing.x), row * (cellSize.y + spacing.y)},
+              cellSize);
     }
 }
 

@@ -15,11 +15,13 @@ struct ImageSource {
 
 class Image : public Graphic {
 public:
-    static constexpr float kReferencePixelsPerUnit = 100;  // a sprite at this density shows 1 canvas unit per pixel
+    static constexpr float kReferencePixelsPerUnit =
+        100;  // a sprite at this density shows 1 canvas unit per pixel
 
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
-    // Fill origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top, 3 left.
+    // Fill origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top, 3
+    // left.
     enum FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
     enum RadialOrigin { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
 
@@ -33,8 +35,8 @@ public:
     void Fields(engine::Fields& f) override;
 
     // The triangles for a rect, in its local units.
-    static void BuildMesh(const ImageSource& src, const Rect& rect, Type type, FillMethod method, float amount,
-                          int origin, bool clockwise, bool preserveAspect, UiMesh& out);
+    static void BuildMesh(const ImageSource& src, const Rect& rect, Type type, FillMethod method,
+                          float amount, int origin, bool clockwise, bool preserveAspect, UiMesh& out);
     // The rect the picture fills when its aspect is kept: centred in rect.
     static Rect FitAspect(const Rect& rect, float pictureAspect);
 };

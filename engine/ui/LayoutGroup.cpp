@@ -1,9 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/runtime/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Fields.h"
+#include "engine/runtime/GameObject.h"
 
 namespace engine {
 

@@ -26,7 +26,8 @@ protected:
     // The active children with rect transforms, in hierarchy order.
     std::vector<RectTransform*> LayoutChildren() const;
     Vec2 AlignmentFactors() const { return engine::AlignmentFactors(childAlignment); }
-    // Puts a child's top-left corner at (x, y) from the parent rect's top-left (x right, y down), with a size.
+    // Puts a child's top-left corner at (x, y) from the parent rect's top-left (x right, y down), with a
+    // size.
     static void Place(RectTransform& child, Vec2 topLeft, Vec2 size);
 };
 

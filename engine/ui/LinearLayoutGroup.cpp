@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-float& On(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 void LinearLayoutGroup::Apply() {

@@ -1,11 +1,13 @@
 #include "engine/ui/RectMask.h"
 
-#include "engine/runtime/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/runtime/GameObject.h"
 
 namespace engine {
 
-RectTransform* RectMask::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* RectMask::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 ScreenRect RectMask::ScreenBounds(const ScreenView& view) const {
     RectTransform* rt = rectTransform();

@@ -1,13 +1,15 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/runtime/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/runtime/GameObject.h"
 
 namespace engine {
 
 namespace {
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 }  // namespace
 
 void RectTransform::Validate() const {
@@ -141,7 +143,6 @@ bool RectTransform::ContainsWorldPoint(Vec3 world) const {
     Vec3 local = InverseTransformPoint(world);
     return r.Contains(local.xy());
 }
-
 
 void RectTransform::Fields(engine::Fields& f) {
     Transform::Fields(f);  // a local position alone becomes the anchored position

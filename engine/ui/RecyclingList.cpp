@@ -15,13 +15,19 @@
 namespace engine {
 
 namespace {
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 constexpr int kMaxLiveCells = 4096;  // a guard against a zero-size data source filling the view for ever
 }  // namespace
 
-void RecyclingList::Awake() { Setup(); }
+void RecyclingList::Awake() {
+    Setup();
+}
 
-RecyclingListSource* RecyclingList::Source() const { return dynamic_cast<RecyclingListSource*>(source_.get()); }
+RecyclingListSource* RecyclingList::Source() const {
+    return dynamic_cast<RecyclingListSource*>(source_.get());
+}
 
 RectTransform* RecyclingList::Content() const {
     ScrollArea* s = scrollArea();
@@ -48,8 +54,8 @@ void RecyclingList::Setup() {
     if (!s->content) {
         RectTransform* view = s->viewRect();
         if (!view) return;
-        GameObject* go = Runtime::Current().Attach(GameObject::CreateDetached("Content", std::make_unique<RectTransform>()),
-                                                   view);
+        GameObject* go = Runtime::Current().Attach(
+            GameObject::CreateDetached("Content", std::make_unique<RectTransform>()), view);
         s->content = static_cast<RectTransform*>(&go->transform());
     }
     RectTransform* c = s->content.get();
@@ -119,8 +125,10 @@ void RecyclingList::ReloadData() {
     live_.clear();
     float keep = scrollPosition();
     Measure();
-    if (!loop) keep = Mathf::Clamp(keep, 0.0f, std::max(0.0f, total_ - viewLength()));
-    else if (period_ > 0 && !offsets_.empty()) keep = std::fmod(std::fmod(keep, period_) + period_, period_) + float(copies_ / 2) * period_;
+    if (!loop)
+        keep = Mathf::Clamp(keep, 0.0f, std::max(0.0f, total_ - viewLength()));
+    else if (period_ > 0 && !offsets_.empty())
+        keep = std::fmod(std::fmod(keep, period_) + period_, period_) + float(copies_ / 2) * period_;
     SetScrollPosition(keep);
 }
 
@@ -136,7 +144,9 @@ int RecyclingList::DataIndexOf(int k) const {
     return loop ? k - FloorDiv(k, n) * n : k;
 }
 
-float RecyclingList::CellSize(int k) const { return sizes_[size_t(DataIndexOf(k))]; }
+float RecyclingList::CellSize(int k) const {
+    return sizes_[size_t(DataIndexOf(k))];
+}
 
 int RecyclingList::FirstCellEndingAfter(float position) const {
     int n = int(offsets_.size());
@@ -200,8 +210,9 @@ void RecyclingList::Refresh() {
         if (r) Recycle(*r);
     RecyclingListSource* src = Source();
     for (int k = first; k <= last; ++k) {
-        auto it = std::lower_bound(live_.begin(), live_.end(), k,
-                                   [](const Ref<RecyclingCell>& r, int key) { return r && r->cellIndex_ < key; });
+        auto it = std::lower_bound(live_.begin(), live_.end(), k, [](const Ref<RecyclingCell>& r, int key) {
+            return r && r->cellIndex_ < key;
+        });
         if (it != live_.end() && *it && (*it)->cellIndex_ == k) continue;
         RecyclingCell* cell = Take();
         if (!cell) return;
@@ -228,9 +239,11 @@ RecyclingCell* RecyclingList::Take() {
     if (cellTemplate) {
         go = Instantiate(cellTemplate, Content());
     } else if (cellFactory) {
-        if (std::unique_ptr<GameObject> made = cellFactory()) go = Runtime::Current().Attach(std::move(made), Content());
+        if (std::unique_ptr<GameObject> made = cellFactory())
+            go = Runtime::Current().Attach(std::move(made), Content());
     } else {
-        if (!reportedNoTemplate_) Log::Error("RecyclingList '", name(), "' has no cell template to make views from");
+        if (!reportedNoTemplate_)
+            Log::Error("RecyclingList '", name(), "' has no cell template to make views from");
         reportedNoTemplate_ = true;
         return nullptr;
     }
@@ -282,10 +295,12 @@ std::vector<RecyclingCell*> RecyclingList::visibleCells() const {
 }
 
 int RecyclingList::pooledCount() const {
-    return int(std::count_if(pool_.begin(), pool_.end(), [](const Ref<RecyclingCell>& r) { return bool(r); }));
+    return int(
+        std::count_if(pool_.begin(), pool_.end(), [](const Ref<RecyclingCell>& r) { return bool(r); }));
 }
 
-float RecyclingList::JumpPosition(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing) const {
+float RecyclingList::JumpPosition(int dataIndex, float scrollerOffset, float cellOffset,
+                                  bool useSpacing) const {
     int n = int(offsets_.size());
     if (n == 0) return 0;
     int i = loop ? DataIndexOf(dataIndex) : std::clamp(dataIndex, 0, n - 1);

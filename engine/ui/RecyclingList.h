@@ -54,8 +54,9 @@ public:
     // lands at scrollerOffset (0 .. 1) of the view; counting the spacing takes a gap on each side as part
     // of the cell. A looping list goes the shorter way round. With a duration it is a tween of the scroll
     // position (seconds of game time); a drag by the player ends it without the callback.
-    void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0, bool useSpacing = true,
-                         float duration = 0, Ease ease = Ease::OutQuad, std::function<void()> onComplete = {});
+    void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0,
+                         bool useSpacing = true, float duration = 0, Ease ease = Ease::OutQuad,
+                         std::function<void()> onComplete = {});
     // Where such a jump would end.
     float JumpPosition(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing) const;
     bool isJumping() const { return jump_.IsActive(); }
@@ -92,7 +93,7 @@ private:
     Ref<Component> source_;
     std::vector<float> offsets_, sizes_;  // per data index; offsets from the start of one pass
     float total_ = 0, period_ = 0;
-    int copies_ = 1;  // passes laid end to end in the strip when looping
+    int copies_ = 1;                        // passes laid end to end in the strip when looping
     std::vector<Ref<RecyclingCell>> live_;  // sorted by cell index
     std::vector<Ref<RecyclingCell>> pool_;
     int created_ = 0;

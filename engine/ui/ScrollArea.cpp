@@ -2,19 +2,23 @@
 
 #include <cmath>
 
-#include "engine/runtime/GameObject.h"
-#include "engine/runtime/Time.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Fields.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 namespace {
 
-float& On(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far content pulled past an edge by overStretch shows: less and less the further it goes.
 float RubberDelta(float overStretch, float viewSize) {

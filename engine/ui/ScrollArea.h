@@ -16,7 +16,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     Movement movementType = Movement::Elastic;
-    float elasticity = 0.1f;          // seconds to spring back inside
+    float elasticity = 0.1f;  // seconds to spring back inside
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second of gliding
     // Normalized position whenever the content moves.

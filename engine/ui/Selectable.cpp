@@ -1,10 +1,10 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/runtime/GameObject.h"
-#include "engine/ui/FadingGroup.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Fields.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/FadingGroup.h"
 
 namespace engine {
 
@@ -12,7 +12,9 @@ bool Selectable::IsInteractable() const {
     return interactable && isActiveAndEnabled() && FadingGroup::Above(gameObject()).interactable;
 }
 
-Graphic* Selectable::Target() const { return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>(); }
+Graphic* Selectable::Target() const {
+    return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();
+}
 
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;
@@ -50,12 +52,15 @@ void Selectable::Show(Look look) {
     shown_ = look;
     if (transition == Transition::ColorTint) {
         if (Graphic* g = Target())
-            g->SetTint(look == Look::Pressed ? pressedColor : look == Look::Disabled ? disabledColor : normalColor);
+            g->SetTint(look == Look::Pressed    ? pressedColor
+                       : look == Look::Disabled ? disabledColor
+                                                : normalColor);
     }
     if (transition == Transition::Scale && wasPressed != (look == Look::Pressed)) {
         if (look == Look::Pressed) {
             restScale_ = transform().localScale();
-            transform().SetLocalScale({restScale_.x * pressedScale, restScale_.y * pressedScale, restScale_.z});
+            transform().SetLocalScale(
+                {restScale_.x * pressedScale, restScale_.y * pressedScale, restScale_.z});
         } else {
             transform().SetLocalScale(restScale_);
         }

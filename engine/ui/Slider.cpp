@@ -10,8 +10,12 @@
 namespace engine {
 
 namespace {
-bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom; }
-int Axis(Slider::Direction d) { return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft ? 0 : 1; }
+bool Reversed(Slider::Direction d) {
+    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
+}
+int Axis(Slider::Direction d) {
+    return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft ? 0 : 1;
+}
 }  // namespace
 
 void Slider::SetValueWithoutNotify(float v) {
@@ -31,9 +35,13 @@ void Slider::SetValue(float v) {
     if (self) valueChangedResponses.Invoke(value_);
 }
 
-float Slider::normalizedValue() const { return Mathf::InverseLerp(minValue, maxValue, value_); }
+float Slider::normalizedValue() const {
+    return Mathf::InverseLerp(minValue, maxValue, value_);
+}
 
-void Slider::SetNormalizedValue(float n) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n))); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n)));
+}
 
 void Slider::OnPointerDown(const PointerEventData& e) {
     Selectable::OnPointerDown(e);
@@ -55,7 +63,8 @@ void Slider::FromPointer(Vec2 screen) {
     Vec3 local = area->InverseTransformPoint(world);
     Rect r = area->rect();
     int axis = Axis(direction);
-    float along = axis == 0 ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
+    float along = axis == 0 ? (r.width > 0 ? (local.x - r.x) / r.width : 0)
+                            : (r.height > 0 ? (local.y - r.y) / r.height : 0);
     along = Mathf::Clamp01(along);
     SetNormalizedValue(Reversed(direction) ? 1 - along : along);
 }

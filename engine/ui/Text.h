@@ -13,8 +13,8 @@ namespace engine {
 class Text : public Graphic {
 public:
     std::string text;
-    std::string font;      // a font file; DejaVu Sans when empty
-    float fontSize = 36;   // canvas units
+    std::string font;     // a font file; DejaVu Sans when empty
+    float fontSize = 36;  // canvas units
     Alignment alignment = Alignment::UpperLeft;
     TextOverflow overflow = TextOverflow::Wrap;
     float lineSpacing = 1;

@@ -50,20 +50,27 @@ uint32_t Decode(const std::string& s, size_t& i) {
     return cp;
 }
 
-uint32_t Peek(const std::string& s, size_t i) { return i < s.size() ? Decode(s, i) : 0; }
+uint32_t Peek(const std::string& s, size_t i) {
+    return i < s.size() ? Decode(s, i) : 0;
+}
 
-bool AlwaysEmoji(uint32_t cp) { return cp >= 0x1F000 && cp <= 0x1FAFF; }
+bool AlwaysEmoji(uint32_t cp) {
+    return cp >= 0x1F000 && cp <= 0x1FAFF;
+}
 // Symbols that draw as emoji when a variation selector or keycap mark asks for it.
 bool EmojiWhenAsked(uint32_t cp) {
-    return (cp >= 0x2190 && cp <= 0x21FF) || (cp >= 0x2300 && cp <= 0x23FF) || (cp >= 0x2600 && cp <= 0x27BF) ||
-           (cp >= 0x2B00 && cp <= 0x2BFF) || cp == 0xA9 || cp == 0xAE || cp == '#' || cp == '*' ||
-           (cp >= '0' && cp <= '9') || cp == 0x2122 || cp == 0x2139 || cp == 0x3030 || cp == 0x303D;
+    return (cp >= 0x2190 && cp <= 0x21FF) || (cp >= 0x2300 && cp <= 0x23FF) ||
+           (cp >= 0x2600 && cp <= 0x27BF) || (cp >= 0x2B00 && cp <= 0x2BFF) || cp == 0xA9 || cp == 0xAE ||
+           cp == '#' || cp == '*' || (cp >= '0' && cp <= '9') || cp == 0x2122 || cp == 0x2139 ||
+           cp == 0x3030 || cp == 0x303D;
 }
 bool Modifier(uint32_t cp) {
     return cp == 0xFE0F || cp == 0xFE0E || cp == 0x20E3 || (cp >= 0x1F3FB && cp <= 0x1F3FF) ||
            (cp >= 0xE0020 && cp <= 0xE007F);
 }
-bool RegionalIndicator(uint32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
+bool RegionalIndicator(uint32_t cp) {
+    return cp >= 0x1F1E6 && cp <= 0x1F1FF;
+}
 
 // "<sprite index=3>", "<sprite=3>" or "<sprite index="3">": the index, or -1 when this is no such tag.
 int ParseSpriteTag(const std::string& s, size_t at, size_t& end) {
@@ -81,7 +88,8 @@ int ParseSpriteTag(const std::string& s, size_t at, size_t& end) {
     trim(name, " ");
     trim(value, " \"'");
     if (!name.empty() && name != "index") return -1;
-    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || value.size() > 6) return -1;
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || value.size() > 6)
+        return -1;
     end = close + 1;
     return std::stoi(value);
 }
@@ -154,7 +162,8 @@ SDL_Surface* EmojiPicture(const std::string& cluster) {
     static std::map<std::string, SDL_Surface*> pictures;
     if (auto it = pictures.find(cluster); it != pictures.end()) return it->second;
     SDL_Surface* pic = nullptr;
-    if (TTF_Font* f = FontLibrary::Emoji()) pic = ToRgba(TTF_RenderUTF8_Blended(f, cluster.c_str(), {255, 255, 255, 255}));
+    if (TTF_Font* f = FontLibrary::Emoji())
+        pic = ToRgba(TTF_RenderUTF8_Blended(f, cluster.c_str(), {255, 255, 255, 255}));
     pictures.emplace(cluster, pic);
     return pic;
 }
@@ -174,7 +183,8 @@ void Composite(SDL_Surface* dst, const SDL_Surface* src, int x, int y) {
             float sa = float(s[3]) / 255.0f, da = float(d[3]) / 255.0f;
             float a = sa + da * (1 - sa);
             if (a <= 0) continue;
-            for (int k = 0; k < 3; ++k) d[k] = uint8_t(std::lround((float(s[k]) * sa + float(d[k]) * da * (1 - sa)) / a));
+            for (int k = 0; k < 3; ++k)
+                d[k] = uint8_t(std::lround((float(s[k]) * sa + float(d[k]) * da * (1 - sa)) / a));
             d[3] = uint8_t(std::lround(a * 255.0f));
         }
     }
@@ -206,7 +216,8 @@ void MeasureTokens(Layout& l, const TextStyle& style) {
             if (pic && pic->h > 0)
                 t.width = float(pic->w) * float(l.lineHeight) / float(pic->h);
             else
-                t = {Kind::Text, t.utf8, -1, Measure(l.font, t.utf8)};  // no colour font: the text font's glyph
+                t = {Kind::Text, t.utf8, -1,
+                     Measure(l.font, t.utf8)};  // no colour font: the text font's glyph
         }
     }
 }
@@ -264,7 +275,8 @@ void BreakLines(Layout& l, const TextStyle& style) {
         }
         size_t end = i;  // a word: tokens up to the next space or line feed
         float wordWidth = 0;
-        while (end < l.tokens.size() && l.tokens[end].kind != Kind::Space && l.tokens[end].kind != Kind::Newline)
+        while (end < l.tokens.size() && l.tokens[end].kind != Kind::Space &&
+               l.tokens[end].kind != Kind::Newline)
             wordWidth += l.tokens[end++].width;
         float spaces = 0;
         for (auto& s : pendingSpaces) spaces += s.width;
@@ -370,7 +382,8 @@ std::shared_ptr<RenderedText> Draw(const std::string& text, const TextStyle& sty
                 continue;
             }
             flush();
-            if (t.kind == Kind::Icon) out->icons.push_back({t.icon, {x, float(y), t.width, float(l.lineHeight)}});
+            if (t.kind == Kind::Icon)
+                out->icons.push_back({t.icon, {x, float(y), t.width, float(l.lineHeight)}});
             if (t.kind == Kind::Emoji) {
                 SDL_Surface* pic = EmojiPicture(t.utf8);
                 int w = int(std::lround(t.width)), h = l.lineHeight;
@@ -390,8 +403,9 @@ std::shared_ptr<RenderedText> Draw(const std::string& text, const TextStyle& sty
 
 std::string Key(const std::string& text, const TextStyle& s) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "|%d|%.4f,%.4f,%.4f|%.2f|%.2f|%d|%d|%.3f|%d|", s.pixelSize, s.color.r, s.color.g,
-                  s.color.b, s.width, s.height, int(s.overflow), int(s.alignment), s.lineSpacing, int(s.richText));
+    std::snprintf(buf, sizeof buf, "|%d|%.4f,%.4f,%.4f|%.2f|%.2f|%d|%d|%.3f|%d|", s.pixelSize, s.color.r,
+                  s.color.g, s.color.b, s.width, s.height, int(s.overflow), int(s.alignment), s.lineSpacing,
+                  int(s.richText));
     std::string k = s.font + buf;
     for (float a : s.iconAspects) k += std::to_string(a) + ",";
     return k + "|" + text;
@@ -428,7 +442,9 @@ std::shared_ptr<const RenderedText> TextLayout::Render(const std::string& text, 
     return r;
 }
 
-int TextLayout::renders() { return TheCache().renders; }
+int TextLayout::renders() {
+    return TheCache().renders;
+}
 
 void TextLayout::ClearCache() {
     TheCache().order.clear();

@@ -14,7 +14,7 @@ struct UiVertex {
 
 struct UiMesh {
     struct Quad {
-        Vec2 lo, hi;                // local corners, bottom-left and top-right
+        Vec2 lo, hi;                    // local corners, bottom-left and top-right
         Vec2 uvTopLeft, uvBottomRight;  // picture pixels
     };
     std::vector<Quad> quads;

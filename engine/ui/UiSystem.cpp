@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-int LayerIndex(const std::string&) { return 0; }
+int LayerIndex(const std::string&) {
+    return 0;
+}
 
 PointerHandler* FindHandler(const GameObject& from, bool presses) {
     for (const GameObject* g = &from; g; g = g->parent())

@@ -3,8 +3,12 @@
 namespace engine {
 
 namespace {
-Vec2 GetAnchored(RectTransform& r) { return r.anchoredPosition(); }
-void SetAnchored(RectTransform& r, Vec2 v) { r.SetAnchoredPosition(v); }
+Vec2 GetAnchored(RectTransform& r) {
+    return r.anchoredPosition();
+}
+void SetAnchored(RectTransform& r, Vec2 v) {
+    r.SetAnchoredPosition(v);
+}
 }  // namespace
 
 TweenHandle UiTween::AnchoredPosition(RectTransform& rect, Vec2 to, float duration) {
@@ -13,8 +17,8 @@ TweenHandle UiTween::AnchoredPosition(RectTransform& rect, Vec2 to, float durati
 
 TweenHandle UiTween::SizeDelta(RectTransform& rect, Vec2 to, float duration) {
     return Tween::To(
-        rect, [](RectTransform& r) { return r.sizeDelta(); }, [](RectTransform& r, Vec2 v) { r.SetSizeDelta(v); },
-        to, duration);
+        rect, [](RectTransform& r) { return r.sizeDelta(); },
+        [](RectTransform& r, Vec2 v) { r.SetSizeDelta(v); }, to, duration);
 }
 
 TweenHandle UiTween::Color(Graphic& graphic, engine::Color to, float duration) {
@@ -25,17 +29,20 @@ TweenHandle UiTween::Color(Graphic& graphic, engine::Color to, float duration) {
 
 TweenHandle UiTween::Alpha(Graphic& graphic, float to, float duration) {
     return Tween::To(
-        graphic, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float a) { g.color.a = a; }, to, duration);
+        graphic, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float a) { g.color.a = a; }, to,
+        duration);
 }
 
 TweenHandle UiTween::Alpha(FadingGroup& group, float to, float duration) {
     return Tween::To(
-        group, [](FadingGroup& g) { return g.alpha; }, [](FadingGroup& g, float a) { g.alpha = a; }, to, duration);
+        group, [](FadingGroup& g) { return g.alpha; }, [](FadingGroup& g, float a) { g.alpha = a; }, to,
+        duration);
 }
 
 TweenHandle UiTween::FillAmount(Image& image, float to, float duration) {
     return Tween::To(
-        image, [](Image& i) { return i.fillAmount; }, [](Image& i, float f) { i.fillAmount = f; }, to, duration);
+        image, [](Image& i) { return i.fillAmount; }, [](Image& i, float f) { i.fillAmount = f; }, to,
+        duration);
 }
 
 TweenHandle UiTween::ShakeAnchoredPosition(RectTransform& rect, float duration, Vec2 strength, int vibrato,

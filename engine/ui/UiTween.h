@@ -19,10 +19,10 @@ public:
     static TweenHandle Alpha(Graphic& graphic, float to, float duration);
     static TweenHandle Alpha(FadingGroup& group, float to, float duration);
     static TweenHandle FillAmount(Image& image, float to, float duration);
-    static TweenHandle ShakeAnchoredPosition(RectTransform& rect, float duration, Vec2 strength, int vibrato = 10,
-                                             float randomness = 90, bool fadeOut = true);
-    static TweenHandle PunchAnchoredPosition(RectTransform& rect, Vec2 punch, float duration, int vibrato = 10,
-                                             float elasticity = 1);
+    static TweenHandle ShakeAnchoredPosition(RectTransform& rect, float duration, Vec2 strength,
+                                             int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    static TweenHandle PunchAnchoredPosition(RectTransform& rect, Vec2 punch, float duration,
+                                             int vibrato = 10, float elasticity = 1);
 };
 
 }  // namespace engine

@@ -13,14 +13,19 @@ struct ScalerCase {
 
 TEST(CanvasScaler, MatchesWidthHeightOrABlend) {
     const ScalerCase cases[] = {
-        {{540, 960}, 1, {1080, 1920}},     {{540, 960}, 0, {1080, 1920}},
-        {{1200, 1600}, 0, {1080, 1440}},   {{1200, 1600}, 1, {1440, 1920}},
-        {{1200, 1600}, 0.5f, {1247.08f, 1662.77f}}, {{1920, 1080}, 1, {3413.33f, 1920}},
+        {{540, 960}, 1, {1080, 1920}},
+        {{540, 960}, 0, {1080, 1920}},
+        {{1200, 1600}, 0, {1080, 1440}},
+        {{1200, 1600}, 1, {1440, 1920}},
+        {{1200, 1600}, 0.5f, {1247.08f, 1662.77f}},
+        {{1920, 1080}, 1, {3413.33f, 1920}},
     };
     for (const ScalerCase& c : cases) {
         float s = Canvas::ScaleFactor(c.screen, {1080, 1920}, c.match);
-        EXPECT_NEAR(c.screen.x / s, c.canvasSize.x, 0.05f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
-        EXPECT_NEAR(c.screen.y / s, c.canvasSize.y, 0.05f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(c.screen.x / s, c.canvasSize.x, 0.05f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(c.screen.y / s, c.canvasSize.y, 0.05f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
     EXPECT_EQ(Canvas::ScaleFactor({0, 0}, {1080, 1920}, 1), 1.0f);
 }
@@ -39,7 +44,8 @@ TEST_F(CanvasPlacement, FillsTheViewAndFollowsTheCameraAsItPansAndZooms) {
     Step();
     // The view is 5.625 x 10 world units; the corner element's top-right sits at the view's.
     ExpectNear(corner->transform().position().xy(), {3 + 2.8125f, 3});
-    ExpectNear(Rect(corner).GetWorldCorners()[0].xy(), {3 + 2.8125f - 100 * 10.0f / 1920, 3 - 100 * 10.0f / 1920});
+    ExpectNear(Rect(corner).GetWorldCorners()[0].xy(),
+               {3 + 2.8125f - 100 * 10.0f / 1920, 3 - 100 * 10.0f / 1920});
     ExpectNear(canvas->rectTransform()->size(), {1080, 1920});
     camera = {{10, 0}, 8, 540, 960};
     Step();

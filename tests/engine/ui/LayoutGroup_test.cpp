@@ -12,7 +12,8 @@ struct LayoutGroups : UiFixture {
 
     void Make(Vec2 size, int children, Vec2 childSize) {
         group = MakeRect("Group", root(), size);
-        for (int i = 0; i < children; ++i) kids.push_back(MakeRect("Kid" + std::to_string(i), &group->transform(), childSize));
+        for (int i = 0; i < children; ++i)
+            kids.push_back(MakeRect("Kid" + std::to_string(i), &group->transform(), childSize));
     }
     // A child's top-left corner and size in canvas units (the group is centred on the canvas).
     std::pair<Vec2, Vec2> Box(int i) {

@@ -8,15 +8,51 @@ namespace {
 struct RectCase {
     const char* what;
     Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
-    Vec2 lo, hi;        // world corners in a 200 x 100 parent centred at the origin
+    Vec2 lo, hi;          // world corners in a 200 x 100 parent centred at the origin
     Vec2 loWide, hiWide;  // after the parent grows to 400 x 100
 };
 
 const RectCase kRectCases[] = {
-    {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {50, 20}, {-25, -10}, {25, 10}, {-25, -10}, {25, 10}},
-    {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -10}, {-90, -45}, {90, 45}, {-190, -45}, {190, 45}},
-    {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -5}, {30, 20}, {-90, 25}, {-60, 45}, {-190, 25}, {-160, 45}},
-    {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {40, 40}, {50, -40}, {90, 0}, {150, -40}, {190, 0}},
+    {"centred",
+     {.5f, .5f},
+     {.5f, .5f},
+     {.5f, .5f},
+     {0, 0},
+     {50, 20},
+     {-25, -10},
+     {25, 10},
+     {-25, -10},
+     {25, 10}},
+    {"stretched with margins",
+     {0, 0},
+     {1, 1},
+     {.5f, .5f},
+     {0, 0},
+     {-20, -10},
+     {-90, -45},
+     {90, 45},
+     {-190, -45},
+     {190, 45}},
+    {"top-left corner",
+     {0, 1},
+     {0, 1},
+     {0, 1},
+     {10, -5},
+     {30, 20},
+     {-90, 25},
+     {-60, 45},
+     {-190, 25},
+     {-160, 45}},
+    {"bottom-right corner",
+     {1, 0},
+     {1, 0},
+     {1, 0},
+     {-10, 10},
+     {40, 40},
+     {50, -40},
+     {90, 0},
+     {150, -40},
+     {190, 0}},
     {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 30}, {-100, 20}, {100, 50}, {-200, 20}, {200, 50}},
     {"right half", {.5f, 0}, {1, 1}, {0, .5f}, {5, 0}, {-10, 0}, {5, -50}, {95, 50}, {5, -50}, {195, 50}},
 };
@@ -44,7 +80,7 @@ TEST_F(RectLayout, AnchorsPivotAndSizeGiveTheCornersAndFollowTheParent) {
         ExpectNear(k[2].xy(), c.hiWide);
         ExpectNear(r.anchoredPosition(), c.anchored);  // the inputs stay, the placement follows
         ExpectNear(r.position().xy(), (c.loWide + Vec2{(c.hiWide - c.loWide).x * c.pivot.x,
-                                                        (c.hiWide - c.loWide).y * c.pivot.y}));
+                                                       (c.hiWide - c.loWide).y * c.pivot.y}));
         Destroy(parent);
         Step();
     }

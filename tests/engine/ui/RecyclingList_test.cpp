@@ -31,8 +31,11 @@ struct ListFixture : UiFixture {
         list->loop = loop;
         list->spacing = spacing;
         list->lookAhead = lookAhead;
-        list->cellFactory = [] { return GameObject::CreateDetached("Cell", std::make_unique<RectTransform>()); };
-        seen = list->onCellVisibilityChanged.Connect([this](RecyclingCell&, bool on) { visible += on ? 1 : -1; });
+        list->cellFactory = [] {
+            return GameObject::CreateDetached("Cell", std::make_unique<RectTransform>());
+        };
+        seen = list->onCellVisibilityChanged.Connect(
+            [this](RecyclingCell&, bool on) { visible += on ? 1 : -1; });
         data = GameObject::Create("Data")->AddComponent<Numbers>();
         data->count = count;
         list->SetSource(data);
@@ -109,14 +112,14 @@ TEST_F(ListFixture, JumpEndsWhereTheOffsetsSay) {
         float position;
     };
     const Case cases[] = {
-        {10, 0, 0, false, 1200},  {10, 0, 0, true, 1180},       {10, 0.5f, 0.5f, false, 750},
-        {10, 0.5f, 0.5f, true, 750}, {10, 1, 1, true, 320},     {10, 1, 0, false, 200},
-        {0, 0.5f, 0.5f, false, 0},  {99, 0, 0, false, 10980},  {250, 0, 0, false, 10980},
+        {10, 0, 0, false, 1200},     {10, 0, 0, true, 1180},   {10, 0.5f, 0.5f, false, 750},
+        {10, 0.5f, 0.5f, true, 750}, {10, 1, 1, true, 320},    {10, 1, 0, false, 200},
+        {0, 0.5f, 0.5f, false, 0},   {99, 0, 0, false, 10980}, {250, 0, 0, false, 10980},
     };
     for (const Case& c : cases) {
         list->JumpToDataIndex(c.index, c.scrollerOffset, c.cellOffset, c.spacing);
-        EXPECT_NEAR(list->scrollPosition(), c.position, 1e-2f) << c.index << " " << c.scrollerOffset << " "
-                                                                << c.cellOffset << " " << c.spacing;
+        EXPECT_NEAR(list->scrollPosition(), c.position, 1e-2f)
+            << c.index << " " << c.scrollerOffset << " " << c.cellOffset << " " << c.spacing;
     }
     list->JumpToDataIndex(10, 0.5f, 0.5f, false);
     RecyclingCell* ten = list->GetCellViewAtDataIndex(10);
@@ -127,7 +130,7 @@ TEST_F(ListFixture, JumpEndsWhereTheOffsetsSay) {
     int done = 0;
     list->SetScrollPosition(0);
     list->JumpToDataIndex(20, 0, 0, false, 0.5f, Ease::InQuad, [&] { ++done; });
-    Step(15);  // a quarter of a second at 60 frames a second
+    Step(15);                                                // a quarter of a second at 60 frames a second
     EXPECT_NEAR(list->scrollPosition(), 2400 * 0.25f, 100);  // within a frame of a quarter of the way
     EXPECT_TRUE(list->isJumping());
     Step(20);

@@ -55,8 +55,9 @@ TEST_F(UiTemplates, ATemplateBuildsLaysOutAndRunsItsResponses) {
     Transform* ok = go->transform().Find("Ok");
     ASSERT_NE(ok, nullptr);
     // Laid out by the group: the top edge 20 below the popup's (100 + 400).
-    ExpectNear(canvas->transform().InverseTransformPoint(static_cast<RectTransform*>(ok)->GetWorldCorners()[1]).xy(),
-               {-100, 480});
+    ExpectNear(
+        canvas->transform().InverseTransformPoint(static_cast<RectTransform*>(ok)->GetWorldCorners()[1]).xy(),
+        {-100, 480});
     Press(ScreenOf({0, 440}));
     Step();
     Lift(ScreenOf({0, 440}));

@@ -3,9 +3,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,9 @@ TextStyle Plain(float width = 0, TextOverflow overflow = TextOverflow::Wrap) {
     return s;
 }
 
-float WidthOf(const std::string& text) { return float(TextLayout::Render(text, Plain(0, TextOverflow::Overflow))->width); }
+float WidthOf(const std::string& text) {
+    return float(TextLayout::Render(text, Plain(0, TextOverflow::Overflow))->width);
+}
 
 const uint8_t* Pixel(const RenderedText& r, int x, int y) {
     return static_cast<const uint8_t*>(r.surface->pixels) + y * r.surface->pitch + x * 4;

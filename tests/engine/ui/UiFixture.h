@@ -30,8 +30,8 @@ struct UiFixture : ::testing::Test {
     }
 
     static GameObject* MakeRect(const std::string& name, Transform* parent, Vec2 size = {100, 100}) {
-        GameObject* go = Runtime::Current().Attach(GameObject::CreateDetached(name, std::make_unique<RectTransform>()),
-                                                   parent);
+        GameObject* go = Runtime::Current().Attach(
+            GameObject::CreateDetached(name, std::make_unique<RectTransform>()), parent);
         Rect(go).SetSizeDelta(size);
         return go;
     }
@@ -58,7 +58,8 @@ struct UiFixture : ::testing::Test {
     // Screen pixels of a canvas point (canvas units from the canvas centre, y up).
     Vec2 ScreenOf(Vec2 canvasPoint) const {
         float k = float(camera.height) / canvas->referenceResolution.y;  // pixels per canvas unit
-        return {float(camera.width) * 0.5f + canvasPoint.x * k, float(camera.height) * 0.5f - canvasPoint.y * k};
+        return {float(camera.width) * 0.5f + canvasPoint.x * k,
+                float(camera.height) * 0.5f - canvasPoint.y * k};
     }
 };
 
