@@ -11,8 +11,9 @@
 namespace engine {
 
 TTF_Font* FontLibrary::Get(const std::string& path, int pixelSize) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> open;
-    static std::set<std::string> failed;
+    // Never destroyed: fonts stay open to the end of the program, reachable from here.
+    static auto& open = *new std::map<std::pair<std::string, int>, TTF_Font*>;
+    static auto& failed = *new std::set<std::string>;
     if (pixelSize <= 0 || path.empty()) return nullptr;
     auto key = std::make_pair(path, pixelSize);
     if (auto it = open.find(key); it != open.end()) return it->second;

@@ -159,7 +159,7 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 
 // The emoji at the colour font's own size, kept for the life of the program.
 SDL_Surface* EmojiPicture(const std::string& cluster) {
-    static std::map<std::string, SDL_Surface*> pictures;
+    static auto& pictures = *new std::map<std::string, SDL_Surface*>;  // never destroyed, as the fonts
     if (auto it = pictures.find(cluster); it != pictures.end()) return it->second;
     SDL_Surface* pic = nullptr;
     if (TTF_Font* f = FontLibrary::Emoji())
