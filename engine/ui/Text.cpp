@@ -54,6 +54,17 @@ void Text::Fields(engine::Fields& f) {
     f("overflow", overflow);
     f("lineSpacing", lineSpacing);
     f("richText", richText);
+    f("localizedString", localizedString);
+}
+
+void Text::Awake() {
+    if (!localizedString.IsEmpty() && !localization_.bound()) Localize(localizedString);
+}
+
+void Text::Localize(LocalizedString string) {
+    localizedString = string;
+    // The binding is a member: it ends with this component.
+    localization_.Bind(std::move(string), [this](const std::string& t) { text = t; });
 }
 
 ENGINE_COMPONENT(Text)

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/text/LocalizeText.h"
+#include "engine/text/LocalizedString.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -19,8 +21,14 @@ public:
     TextOverflow overflow = TextOverflow::Wrap;
     float lineSpacing = 1;
     bool richText = true;
+    // When set (in data: "localizedString": {"table": ..., "key": ...}), the text follows it through
+    // locale changes from the first activation on.
+    LocalizedString localizedString;
 
     void Fields(engine::Fields& f) override;
+    // Follows a localised string from now on; the binding gives arguments and refreshes.
+    void Localize(LocalizedString string);
+    LocalizeText& localization() { return localization_; }
     // The picture for a density of screen pixels per canvas unit; the same one while nothing changes.
     std::shared_ptr<const RenderedText> Rendered(float pixelsPerUnit);
     // Canvas units the text takes unwrapped.
@@ -28,7 +36,11 @@ public:
     // The style it would be drawn with at a density.
     TextStyle Style(float pixelsPerUnit) const;
 
+protected:
+    void Awake() override;
+
 private:
+    LocalizeText localization_;
     std::shared_ptr<const RenderedText> rendered_;
     std::string renderedText_;
     TextStyle renderedStyle_;

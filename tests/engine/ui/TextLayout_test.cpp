@@ -3,9 +3,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include "UiFixture.h"
+
 #include "engine/runtime/Log.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -146,6 +151,34 @@ TEST_F(TextComponent, DrawsAgainOnlyWhenSomethingChanged) {
     t->text = "Another";
     EXPECT_EQ(t->Rendered(0.5f)->lines, 1);
     EXPECT_EQ(TextLayout::renders(), renders + 2);
+}
+
+TEST_F(TextComponent, FollowsItsLocalizedStringThroughLocaleChanges) {
+    engine_tests::TempFolder dir;
+    auto write = [&](const std::string& path, const std::string& body) {
+        std::filesystem::create_directories(std::filesystem::path(dir / path).parent_path());
+        std::ofstream(dir / path) << body;
+    };
+    write("Locales.json",
+          R"({"locales": [{"code": "en", "name": "English"}, {"code": "fr", "name": "Francais"}]})");
+    write("Interface/en.json", R"({"Coins": "{0} coins"})");
+    write("Interface/fr.json", R"({"Coins": "{0} pieces"})");
+    Localization& l10n = rt.Service<Localization>();
+    l10n.Initialize(dir.path());
+    Step();
+
+    Text* t = MakeRect("Coins", root(), {400, 100})->AddComponent<Text>();
+    LocalizedString coins("Interface", "Coins");
+    coins.SetArguments(12);
+    t->Localize(coins);
+    EXPECT_EQ(t->text, "12 coins");
+    t->localization().SetArguments(30);
+    EXPECT_EQ(t->text, "30 coins");
+    l10n.SelectLocale("fr");
+    EXPECT_EQ(t->text, "30 pieces");
+    Destroy(&t->gameObject());
+    Step();
+    l10n.SelectLocale("en");  // the binding ended with the text
 }
 
 }  // namespace
