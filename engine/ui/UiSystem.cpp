@@ -72,12 +72,14 @@ void UiSystem::UpdateLayout() {
     std::vector<Ref<Canvas>> roots;
     for (auto& c : canvases_)
         if (c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    for (auto& c : roots) {
-        if (!c) continue;
-        c->FollowView(v);
-        if (RectTransform* rt = c->rectTransform()) rt->UpdateTree();
-        ApplyLayout(c->gameObject());
-    }
+    for (auto& c : roots)
+        if (c) LayOut(*c, v);
+}
+
+void UiSystem::LayOut(Canvas& canvas, const ScreenView& view) {
+    canvas.FollowView(view);
+    if (RectTransform* rt = canvas.rectTransform()) rt->UpdateTree();
+    ApplyLayout(canvas.gameObject());
 }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {

@@ -30,6 +30,8 @@ public:
 
     // Places every canvas under the camera and brings rects and layout groups up to date.
     void UpdateLayout();
+    // The same for one root canvas under a view (a canvas built after the layout pass draws placed).
+    static void LayOut(Canvas& canvas, const ScreenView& view);
     // Canvases that draw on their own (roots and those overriding their sorting), back to front.
     std::vector<Canvas*> SortedCanvases() const;
 
