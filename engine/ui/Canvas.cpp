@@ -1,9 +1,12 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/CutoutImage.h"
@@ -23,7 +26,7 @@ float Canvas::ScaleFactor(Vec2 screen, Vec2 reference, float match) {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return RectTransform::Of(&transform());
 }
 
 bool Canvas::isRootCanvas() const {
@@ -45,7 +48,7 @@ void Canvas::OnDisable() {
     if (auto* ui = Runtime::Current().FindService<UiSystem>()) ui->Unregister(*this);
 }
 
-void Canvas::FollowView(const ScreenView& view) {
+void Canvas::FollowView(const View& view) {
     RectTransform* rt = rectTransform();
     if (!rt || !isRootCanvas() || view.height <= 0) return;
     Vec2 screen{float(view.width), float(view.height)};
@@ -76,40 +79,87 @@ struct WalkState {
     int maskRect = -1;   // the nearest mask's own rect
 };
 
-void Walk(const GameObject& go, WalkState st, bool isRoot, const ScreenView& view,
-          std::vector<CanvasEntry>& out, std::vector<ScreenRect>& rects) {
+Bounds Intersect(const Bounds& a, const Bounds& b) {
+    Bounds r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+             {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    r.max = {std::max(r.max.x, r.min.x), std::max(r.max.y, r.min.y)};
+    return r;
+}
+
+enum class Kind { Other, Graphic, Group, Mask };
+
+// What a component is to the walk, by its exact class, so each class pays its casts once.
+Kind KindOf(Component* c) {
+    static std::vector<std::pair<const std::type_info*, Kind>> known;  // main thread only
+    const std::type_info* type = &typeid(*c);
+    for (auto& [t, k] : known)
+        if (t == type) return k;
+    Kind k = dynamic_cast<Graphic*>(c)       ? Kind::Graphic
+             : dynamic_cast<FadingGroup*>(c) ? Kind::Group
+             : dynamic_cast<RectMask*>(c)    ? Kind::Mask
+                                             : Kind::Other;
+    known.emplace_back(type, k);
+    return k;
+}
+
+// The local matrix, without the trigonometry when nothing is turned (nearly every element).
+Mat4 LocalMatrix(const Transform& t) {
+    Vec3 p = t.localPosition(), s = t.localScale();
+    if (t.localEulerAngles() != Vec3{}) return Mat4::TRS(p, t.localRotation(), s);
+    Mat4 m;
+    m.m[0] = s.x, m.m[5] = s.y, m.m[10] = s.z;
+    m.m[12] = p.x, m.m[13] = p.y, m.m[14] = p.z;
+    return m;
+}
+
+void Walk(const GameObject& go, WalkState st, const Mat4& parent, const View& view,
+          std::vector<CanvasEntry>& out, std::vector<Bounds>& rects) {
     if (!go.activeSelf() || !go.IsAlive()) return;
-    if (!isRoot)
-        if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
-    if (auto* g = go.GetComponent<FadingGroup>(); g && g->enabled()) {
-        st.alpha *= Mathf::Clamp01(g->alpha);
-        st.interactable = st.interactable && g->interactable;
-        st.blocks = st.blocks && g->blocksTouches;
-    }
-    for (Graphic* g : go.GetComponents<Graphic>()) {
-        if (!g->enabled()) continue;
-        CanvasEntry e{g, st.alpha, st.interactable, st.blocks, st.clip, -1};
-        if (dynamic_cast<CutoutImage*>(g) && st.maskRect >= 0) {
-            e.clip = st.outerClip;
-            e.hole = st.maskRect;
+    Mat4 m = parent * LocalMatrix(go.transform());
+    size_t first = out.size();
+    const RectMask* mask = nullptr;
+    const auto& comps = go.components();
+    for (size_t i = 1; i < comps.size(); ++i) {  // [0] is the transform
+        Component* c = comps[i].get();
+        if (!c->enabled() || !c->IsAlive()) continue;
+        Kind kind = KindOf(c);
+        if (kind == Kind::Graphic) {
+            auto* g = static_cast<Graphic*>(c);
+            CanvasEntry e{g, 1, true, true, st.clip, -1, m};
+            if (typeid(*g) == typeid(CutoutImage) && st.maskRect >= 0) {
+                e.clip = st.outerClip;
+                e.hole = st.maskRect;
+            }
+            out.push_back(e);
+        } else if (kind == Kind::Group) {
+            auto* f = static_cast<FadingGroup*>(c);
+            st.alpha *= Mathf::Clamp01(f->alpha);
+            st.interactable = st.interactable && f->interactable;
+            st.blocks = st.blocks && f->blocksTouches;
+        } else if (kind == Kind::Mask) {
+            mask = static_cast<RectMask*>(c);
         }
-        out.push_back(e);
     }
-    if (auto* m = go.GetComponent<RectMask>(); m && m->enabled()) {
-        ScreenRect r = m->ScreenBounds(view);
+    for (size_t i = first; i < out.size(); ++i) {  // a group on this object holds for its graphics too
+        out[i].alpha = st.alpha;
+        out[i].interactable = st.interactable;
+        out[i].blocksTouches = st.blocks;
+    }
+    if (mask) {
+        Bounds r = mask->ScreenBounds(view, m);
         st.outerClip = st.clip;
         rects.push_back(r);
         st.maskRect = int(rects.size()) - 1;
-        rects.push_back(st.clip >= 0 ? rects[size_t(st.clip)].Intersect(r) : r);
+        rects.push_back(st.clip >= 0 ? Intersect(rects[size_t(st.clip)], r) : r);
         st.clip = int(rects.size()) - 1;
     }
-    for (auto& ch : go.children()) Walk(*ch, st, false, view, out, rects);
+    for (auto& ch : go.children()) Walk(*ch, st, m, view, out, rects);
 }
 
 }  // namespace
 
-void Canvas::CollectEntries(const ScreenView& view, std::vector<CanvasEntry>& out,
-                            std::vector<ScreenRect>& rects) const {
+void Canvas::CollectEntries(const View& view, std::vector<CanvasEntry>& out,
+                            std::vector<Bounds>& rects) const {
     if (!gameObject().activeInHierarchy()) return;
     WalkState st;
     if (GameObject* p = gameObject().parent()) {
@@ -118,7 +168,58 @@ void Canvas::CollectEntries(const ScreenView& view, std::vector<CanvasEntry>& ou
         st.interactable = above.interactable;
         st.blocks = above.blocksTouches;
     }
-    Walk(gameObject(), st, true, view, out, rects);
+    Mat4 parent = gameObject().parent() ? gameObject().parent()->transform().localToWorldMatrix() : Mat4{};
+    Walk(gameObject(), st, parent, view, out, rects);
+}
+
+SortingKey Canvas::sortingKey() const {
+    return {SortingLayers::IndexOf(sortingLayerName), sortingOrder};
+}
+
+namespace {
+SDL_Rect PixelBox(const Bounds& b) {
+    int x0 = int(std::floor(b.min.x + 0.5f)), y0 = int(std::floor(b.min.y + 0.5f));
+    int x1 = int(std::floor(b.max.x + 0.5f)), y1 = int(std::floor(b.max.y + 0.5f));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+}  // namespace
+
+void Canvas::Submit(DrawList& list) {
+    if (!isRootCanvas()) return;
+    UiSystem::LayOut(*this, list.view());  // a canvas built after the layout pass still draws in place
+    entries_.clear();
+    rects_.clear();
+    CollectEntries(list.view(), entries_, rects_);
+    int pushed = -1;
+    auto clipTo = [&](int clip) {
+        if (clip == pushed) return;
+        if (pushed >= 0) list.PopClip();
+        if (clip >= 0) list.PushClip(PixelBox(rects_[size_t(clip)]));
+        pushed = clip;
+    };
+    for (const CanvasEntry& e : entries_) {
+        clipTo(e.clip);
+        if (e.hole < 0) {
+            e.graphic->Submit(list, e.localToWorld, e.alpha);
+            continue;
+        }
+        // A cut-out draws in the four bands around its hole.
+        const Bounds& h = rects_[size_t(e.hole)];
+        const float far = 1e6f;
+        const Bounds bands[4] = {{{-far, -far}, {far, h.min.y}},
+                                 {{-far, h.max.y}, {far, far}},
+                                 {{-far, h.min.y}, {h.min.x, h.max.y}},
+                                 {{h.max.x, h.min.y}, {far, h.max.y}}};
+        for (const Bounds& band : bands) {
+            Bounds b = e.clip >= 0 ? Intersect(band, rects_[size_t(e.clip)]) : band;
+            b = Intersect(b, {{0, 0}, {float(list.view().width), float(list.view().height)}});
+            if (b.size().x <= 0 || b.size().y <= 0) continue;
+            list.PushClip(PixelBox(b));
+            e.graphic->Submit(list, e.localToWorld, e.alpha);
+            list.PopClip();
+        }
+    }
+    clipTo(-1);
 }
 
 void Canvas::Fields(engine::Fields& f) {

@@ -6,26 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Bounds.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/View.h"
 #include "engine/runtime/Component.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScreenView.h"
 
 namespace engine {
 
 class Graphic;
-
-// Screen-pixel box, y down.
-struct ScreenRect {
-    Vec2 min{}, max{};
-    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    ScreenRect Intersect(const ScreenRect& o) const {
-        ScreenRect r{{std::max(min.x, o.min.x), std::max(min.y, o.min.y)},
-                     {std::min(max.x, o.max.x), std::min(max.y, o.max.y)}};
-        if (r.max.x < r.min.x) r.max.x = r.min.x;
-        if (r.max.y < r.min.y) r.max.y = r.min.y;
-        return r;
-    }
-};
 
 // One element of a canvas in draw order, with what it inherits from above.
 struct CanvasEntry {
@@ -33,17 +22,19 @@ struct CanvasEntry {
     float alpha = 1;             // fading groups above, multiplied
     bool interactable = true;
     bool blocksTouches = true;
-    int clip = -1;  // index of the screen rect it is clipped to, -1 for none
+    int clip = -1;  // index of the screen box (pixels, y down) it is clipped to, -1 for none
     int hole = -1;  // a cut-out: index of the rect it draws outside of
+    Mat4 localToWorld;
 };
 
-class Canvas : public Component {
+// Sorts with world sprites by (layer, order) as one entry of the draw order; inside it hierarchy order
+// applies, the last child on top. A canvas below another canvas is part of that one.
+class Canvas : public Component, public Drawable {
 public:
     Vec2 referenceResolution{1080, 1920};  // canvas units matched to the screen (portrait)
     float matchWidthOrHeight = 1;          // 0 matches width, 1 height, between a blend on a log scale
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
-    bool overrideSorting = false;  // a canvas inside another draws by its own layer and order
 
     // Screen pixels per canvas unit for a screen size.
     static float ScaleFactor(Vec2 screen, Vec2 reference, float match);
@@ -51,16 +42,18 @@ public:
     RectTransform* rectTransform() const;
     // No enabled canvas above it.
     bool isRootCanvas() const;
-    bool drawsOnItsOwn() const { return isRootCanvas() || overrideSorting; }
     // Screen pixels per canvas unit at the last placement.
     float scaleFactor() const { return scaleFactor_; }
 
     // Sizes the root rect to the screen in canvas units and puts it in front of the camera.
-    void FollowView(const ScreenView& view);
+    void FollowView(const View& view);
     // The elements this canvas draws itself, back to front; clip and hole rects go into rects.
     void Fields(engine::Fields& f) override;
-    void CollectEntries(const ScreenView& view, std::vector<CanvasEntry>& out,
-                        std::vector<ScreenRect>& rects) const;
+    void CollectEntries(const View& view, std::vector<CanvasEntry>& out, std::vector<Bounds>& rects) const;
+
+    SortingKey sortingKey() const override;
+    void Submit(DrawList& list) override;
+    bool SubmitsSubtree() const override { return true; }
 
 protected:
     void Awake() override;
@@ -69,6 +62,8 @@ protected:
 
 private:
     float scaleFactor_ = 1;
+    std::vector<CanvasEntry> entries_;  // reused each frame
+    std::vector<Bounds> rects_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class DrawList;
 
 class Graphic : public Component {
 public:
@@ -21,8 +22,15 @@ public:
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
 
-    // Whether a world point hits this element; the default is its rect.
-    virtual bool Raycast(Vec3 world) const;
+    // Whether a world point hits this element placed by localToWorld; the default is its rect.
+    virtual bool Raycast(Vec3 world, const Mat4& localToWorld) const;
+    bool Raycast(Vec3 world) const { return Raycast(world, transform().localToWorldMatrix()); }
+    // Adds its quads to the frame's list, alpha being the fading groups' above it.
+    virtual void Submit(DrawList& list, const Mat4& localToWorld, float alpha);
+    // Colour, press tint and alpha together, as drawn.
+    Color DrawColor(float alpha) const {
+        return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * alpha};
+    }
 
 private:
     Color tint_ = Color::White();

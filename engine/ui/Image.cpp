@@ -6,9 +6,19 @@
 #include "engine/data/EnumNames.h"
 #include "engine/data/Fields.h"
 
+#include "engine/render/DrawList.h"
+
 namespace engine {
 
 namespace {
+
+// An upright quad lands on whole pixels, so neighbours (the nine parts of a sliced image) share their
+// edges exactly: the software renderer leaves a gap between rectangles that end mid-pixel.
+void SnapUpright(DrawList::Corners& c) {
+    bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+    if (!upright) return;
+    for (Vec2& p : c) p = {std::round(p.x), std::round(p.y)};
+}
 
 // Picture coordinates of a local point when the whole picture spans r.
 Vec2 UvAt(const ImageSource& s, const Rect& r, Vec2 p) {
@@ -103,6 +113,50 @@ void Radial(const ImageSource& s, const Rect& r, float amount, int origin, bool 
 
 }  // namespace
 
+ImageSource Image::Source() const {
+    if (!sprite) return {0, 0, 1, 1, 0, 0, 0, 0, kReferencePixelsPerUnit};
+    const SDL_Rect& r = sprite->rect;
+    const Sprite::Border& b = sprite->border;
+    return {float(r.x), float(r.y), float(r.w), float(r.h),           b.left,
+            b.bottom,   b.right,    b.top,      sprite->pixelsPerUnit};
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !sprite) return;
+    float k = sprite->pixelsPerUnit > 0 ? kReferencePixelsPerUnit / sprite->pixelsPerUnit : 1;
+    rt->SetSizeWithCurrentAnchors(0, float(sprite->rect.w) * k);
+    rt->SetSizeWithCurrentAnchors(1, float(sprite->rect.h) * k);
+}
+
+void Image::Submit(DrawList& list, const Mat4& m, float alpha) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Color c = DrawColor(alpha);
+    if (c.a <= 0) return;
+    mesh_.Clear();
+    BuildMesh(Source(), rt->rect(), type, fillMethod, fillAmount, fillOrigin, fillClockwise, preserveAspect,
+              mesh_);
+    if (mesh_.Empty()) return;
+    const std::shared_ptr<Texture>* texture = sprite && sprite->texture ? &sprite->texture : nullptr;
+    for (const UiMesh::Quad& q : mesh_.quads) {
+        DrawList::Corners corners{list.ToScreen(m, {q.lo.x, q.hi.y}), list.ToScreen(m, q.hi),
+                                  list.ToScreen(m, {q.hi.x, q.lo.y}), list.ToScreen(m, q.lo)};
+        SnapUpright(corners);
+        if (!texture) {
+            list.AddSolid(corners, c);
+            continue;
+        }
+        Vec2 a = q.uvTopLeft, b = q.uvBottomRight;
+        list.AddQuad(*texture, SDL_FRect{a.x, a.y, b.x - a.x, b.y - a.y}, corners, c);
+    }
+    if (mesh_.triangles.empty()) return;
+    std::vector<DrawList::Point> points;
+    points.reserve(mesh_.triangles.size());
+    for (const UiVertex& v : mesh_.triangles) points.push_back({list.ToScreen(m, v.position), v.uv});
+    list.AddTriangles(texture ? *texture : nullptr, points, c);
+}
+
 Rect Image::FitAspect(const Rect& rect, float aspect) {
     if (aspect <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
     Rect r = rect;
@@ -135,6 +189,7 @@ ENGINE_ENUM(Image::FillMethod, {"Horizontal", Image::FillMethod::Horizontal},
 
 void Image::Fields(engine::Fields& f) {
     Graphic::Fields(f);
+    f("sprite", sprite);
     f("type", type);
     f("fillMethod", fillMethod);
     f("fillAmount", fillAmount);

@@ -1,6 +1,7 @@
 #pragma once
 // A picture in a rect: simple (stretched), sliced (9-slice borders kept) or filled (horizontal, vertical
 // or radial 360, by a fill amount from an origin).
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiMesh.h"
 
@@ -25,6 +26,7 @@ public:
     enum FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
     enum RadialOrigin { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
 
+    Ref<Sprite> sprite;  // none draws the colour alone; in data a resource path ("Ui/Frame")
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1;  // 0..1
@@ -33,12 +35,20 @@ public:
     bool preserveAspect = false;  // simple and filled: fit the picture inside the rect
 
     void Fields(engine::Fields& f) override;
+    // Sizes the rect to the sprite's pixels (canvas units at the reference density).
+    void SetNativeSize();
+    // The picture region the image draws from.
+    ImageSource Source() const;
+    void Submit(DrawList& list, const Mat4& localToWorld, float alpha) override;
 
-    // The triangles for a rect, in its local units.
+    // The shape for a rect, in its local units.
     static void BuildMesh(const ImageSource& src, const Rect& rect, Type type, FillMethod method,
                           float amount, int origin, bool clockwise, bool preserveAspect, UiMesh& out);
     // The rect the picture fills when its aspect is kept: centred in rect.
     static Rect FitAspect(const Rect& rect, float pictureAspect);
+
+private:
+    UiMesh mesh_;  // reused each frame
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (auto& ch : gameObject().children())
         if (ch->activeSelf() && !ch->IsDestroyRequested())
-            if (auto* rt = dynamic_cast<RectTransform*>(&ch->transform())) out.push_back(rt);
+            if (auto* rt = RectTransform::Of(&ch->transform())) out.push_back(rt);
     return out;
 }
 

@@ -18,7 +18,7 @@ public:
     Alignment childAlignment = Alignment::UpperLeft;
 
     void Fields(engine::Fields& f) override;
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(&transform()); }
     // Places the children now.
     virtual void Apply() = 0;
 

@@ -6,15 +6,17 @@
 namespace engine {
 
 RectTransform* RectMask::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return RectTransform::Of(&transform());
 }
 
-ScreenRect RectMask::ScreenBounds(const ScreenView& view) const {
+Bounds RectMask::ScreenBounds(const View& view, const Mat4& m) const {
     RectTransform* rt = rectTransform();
     if (!rt) return {};
-    ScreenRect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-    for (Vec3 c : rt->GetWorldCorners()) {
-        Vec2 s = view.WorldToScreen(c.xy());
+    Rect rect = rt->rect();
+    Bounds r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (Vec2 c :
+         {rect.min(), rect.max(), Vec2{rect.x, rect.y + rect.height}, Vec2{rect.x + rect.width, rect.y}}) {
+        Vec2 s = view.WorldToScreen(m.MultiplyPoint(c).xy());
         r.min = {std::min(r.min.x, s.x), std::min(r.min.y, s.y)};
         r.max = {std::max(r.max.x, s.x), std::max(r.max.y, s.y)};
     }

@@ -10,7 +10,10 @@ class RectMask : public Component {
 public:
     RectTransform* rectTransform() const;
     // The rect's screen bounds.
-    ScreenRect ScreenBounds(const ScreenView& view) const;
+    Bounds ScreenBounds(const View& view) const {
+        return ScreenBounds(view, transform().localToWorldMatrix());
+    }
+    Bounds ScreenBounds(const View& view, const Mat4& localToWorld) const;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ Vec2 Mul(Vec2 a, Vec2 b) {
 
 void RectTransform::Validate() const {
     Transform* p = parent();
-    auto* prt = dynamic_cast<RectTransform*>(p);
+    auto* prt = RectTransform::Of(p);
     if (prt) prt->Validate();
     bool sameParent = placed_ && (hadParent_ ? placedParent_.get() == p : p == nullptr);
     bool moved = version() != writtenVersion_;
@@ -48,7 +48,7 @@ void RectTransform::Validate() const {
 void RectTransform::UpdateTree() {
     Validate();
     for (auto& ch : gameObject().children())
-        if (auto* rt = dynamic_cast<RectTransform*>(&ch->transform())) rt->UpdateTree();
+        if (auto* rt = RectTransform::Of(&ch->transform())) rt->UpdateTree();
 }
 
 void RectTransform::Changed() {
@@ -103,7 +103,7 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Validate();
-    auto* prt = dynamic_cast<RectTransform*>(parent());
+    auto* prt = RectTransform::Of(parent());
     Vec2 psize = prt ? prt->size_ : Vec2{};
     Vec2 sd = sizeDelta_;
     if (axis == 0)

@@ -6,6 +6,7 @@
 // change of the local or world position (a tween, re-parenting with the world position kept) is read back
 // as a new anchored position, so both views always agree.
 #include <array>
+#include <typeinfo>
 
 #include "engine/runtime/Transform.h"
 
@@ -23,6 +24,14 @@ struct Rect {
 
 class RectTransform : public Transform {
 public:
+    // The transform as a rect transform, or null; cheaper than a dynamic_cast on hot paths.
+    static RectTransform* Of(Transform* t) {
+        if (!t) return nullptr;
+        if (&typeid(*t) == &typeid(RectTransform)) return static_cast<RectTransform*>(t);
+        if (&typeid(*t) == &typeid(Transform)) return nullptr;
+        return dynamic_cast<RectTransform*>(t);
+    }
+
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }

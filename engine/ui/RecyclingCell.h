@@ -12,7 +12,7 @@ public:
     int dataIndex() const { return dataIndex_; }
     // Its place in the list; in a looping list it counts on through the repeats.
     int cellIndex() const { return cellIndex_; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(&transform()); }
 
 private:
     friend class RecyclingList;

@@ -247,7 +247,7 @@ RecyclingCell* RecyclingList::Take() {
         reportedNoTemplate_ = true;
         return nullptr;
     }
-    if (!go || !dynamic_cast<RectTransform*>(&go->transform())) {
+    if (!go || !RectTransform::Of(&go->transform())) {
         Log::Error("RecyclingList '", name(), "': a cell view must be an object with a RectTransform");
         if (go) Destroy(go);
         cellTemplate = nullptr;  // one line, not one per frame

@@ -48,7 +48,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 RectTransform* ScrollArea::viewRect() const {
     if (viewport) return viewport.get();
-    return dynamic_cast<RectTransform*>(&transform());
+    return RectTransform::Of(&transform());
 }
 
 ScrollArea::Box ScrollArea::ViewBox() const {

@@ -54,9 +54,9 @@ void Slider::OnDrag(const PointerEventData& e) {
 
 void Slider::FromPointer(Vec2 screen) {
     // Measured along the fill's parent (the fill area) when there is one, else along the slider.
-    RectTransform* area = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* area = RectTransform::Of(&transform());
     if (fillRect)
-        if (auto* p = dynamic_cast<RectTransform*>(fillRect->parent())) area = p;
+        if (auto* p = RectTransform::Of(fillRect->parent())) area = p;
     if (!area) return;
     Vec3 world = UiSystem::Get().ScreenToWorld(screen);
     world.z = area->position().z;

@@ -5,6 +5,9 @@
 #include "engine/data/EnumNames.h"
 #include "engine/data/Fields.h"
 
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+
 namespace engine {
 
 TextStyle Text::Style(float pixelsPerUnit) const {
@@ -21,6 +24,8 @@ TextStyle Text::Style(float pixelsPerUnit) const {
     s.alignment = alignment;
     s.lineSpacing = lineSpacing;
     s.richText = richText;
+    if (iconSheet)
+        for (int i = 0; i < int(iconSheet->cells.size()); ++i) s.iconAspects.push_back(iconSheet->Aspect(i));
     return s;
 }
 
@@ -54,6 +59,7 @@ void Text::Fields(engine::Fields& f) {
     f("overflow", overflow);
     f("lineSpacing", lineSpacing);
     f("richText", richText);
+    f("iconSheet", iconSheet);
     f("localizedString", localizedString);
 }
 
@@ -68,5 +74,43 @@ void Text::Localize(LocalizedString string) {
 }
 
 ENGINE_COMPONENT(Text)
+
+void Text::Submit(DrawList& list, const Mat4& m, float alpha) {
+    RectTransform* rt = rectTransform();
+    Canvas* cv = canvas();
+    if (!rt) return;
+    float ppu = cv ? cv->scaleFactor() : 1;
+    auto r = Rendered(ppu);
+    std::shared_ptr<Texture> picture = r->Picture();
+    if (!picture) return;
+    // The colour is drawn into the picture; the vertices carry the press tint and the alpha.
+    Color t = tint();
+    Color c{t.r, t.g, t.b, color.a * t.a * alpha};
+    if (c.a <= 0) return;
+    Rect box = rt->rect();
+    Vec2 size = Vec2{float(r->width), float(r->height)} / ppu;
+    Vec2 f = AlignmentFactors(alignment);
+    float left = box.x + (box.width - size.x) * f.x;
+    float top = box.y + size.y + (box.height - size.y) * f.y;
+    auto screen = [&](float x, float y) { return list.ToScreen(m, {x, y}); };
+    DrawList::Corners corners{screen(left, top), screen(left + size.x, top),
+                              screen(left + size.x, top - size.y), screen(left, top - size.y)};
+    // Upright and one picture pixel per screen pixel: land on whole pixels so the glyphs stay sharp.
+    if (corners[0].y == corners[1].y && std::fabs(corners[1].x - corners[0].x - float(r->width)) < 0.01f) {
+        Vec2 d = Vec2{std::round(corners[0].x), std::round(corners[0].y)} - corners[0];
+        for (Vec2& p : corners) p += d;
+    }
+    list.AddQuad(picture, SDL_FRect{0, 0, float(r->width), float(r->height)}, corners, c);
+    std::shared_ptr<Texture> icons = iconSheet ? iconSheet->texture() : nullptr;
+    if (!icons) return;
+    for (const RenderedText::Icon& icon : r->icons) {
+        if (!iconSheet->Has(icon.index)) continue;
+        const SDL_Rect& cell = iconSheet->cells[size_t(icon.index)];
+        float x0 = left + icon.box.x / ppu, y0 = top - icon.box.y / ppu;
+        float x1 = x0 + icon.box.w / ppu, y1 = y0 - icon.box.h / ppu;
+        DrawList::Corners ic{screen(x0, y0), screen(x1, y0), screen(x1, y1), screen(x0, y1)};
+        list.AddQuad(icons, SDL_FRect{float(cell.x), float(cell.y), float(cell.w), float(cell.h)}, ic, c);
+    }
+}
 
 }  // namespace engine

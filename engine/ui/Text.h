@@ -8,6 +8,7 @@
 #include "engine/text/LocalizeText.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SpriteSheet.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ public:
     // When set (in data: "localizedString": {"table": ..., "key": ...}), the text follows it through
     // locale changes from the first activation on.
     LocalizedString localizedString;
+    Ref<SpriteSheet> iconSheet;  // cells for "<sprite index=N>"
 
     void Fields(engine::Fields& f) override;
     // Follows a localised string from now on; the binding gives arguments and refreshes.
@@ -35,6 +37,7 @@ public:
     Vec2 preferredSize(float pixelsPerUnit = 1);
     // The style it would be drawn with at a density.
     TextStyle Style(float pixelsPerUnit) const;
+    void Submit(DrawList& list, const Mat4& localToWorld, float alpha) override;
 
 protected:
     void Awake() override;

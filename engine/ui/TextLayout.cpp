@@ -18,6 +18,11 @@ RenderedText::~RenderedText() {
     if (surface) SDL_FreeSurface(surface);
 }
 
+std::shared_ptr<Texture> RenderedText::Picture() const {
+    if (!picture_ && surface) picture_ = Texture::FromSurface(surface, "text");
+    return picture_;
+}
+
 namespace {
 
 enum class Kind { Text, Space, Newline, Emoji, Icon };

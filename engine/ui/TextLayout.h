@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/runtime/Math.h"
 #include "engine/ui/Alignment.h"
 
@@ -53,6 +54,11 @@ struct RenderedText {
     int lines = 0;
     bool truncated = false;
     std::vector<Icon> icons;  // drawn over the picture from the icon sheet
+    // The GPU-side picture, made at the first draw and shared by every text showing this one.
+    std::shared_ptr<Texture> Picture() const;
+
+private:
+    mutable std::shared_ptr<Texture> picture_;
 };
 
 class TextLayout {

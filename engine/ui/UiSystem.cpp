@@ -4,6 +4,8 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderOrder.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/touch/TouchSystem.h"
 #include "engine/ui/Canvas.h"
@@ -13,10 +15,6 @@
 namespace engine {
 
 namespace {
-
-int LayerIndex(const std::string&) {
-    return 0;
-}
 
 PointerHandler* FindHandler(const GameObject& from, bool presses) {
     for (const GameObject* g = &from; g; g = g->parent())
@@ -47,9 +45,10 @@ UiSystem::~UiSystem() {
     if (auto* touch = rt_.FindService<TouchSystem>()) touch->overInterface = nullptr;
 }
 
-ScreenView UiSystem::view() const {
+View UiSystem::view() const {
     if (viewSource) return viewSource();
-    ScreenView v;
+    if (Ref<Camera> camera = Camera::main()) return camera->view();
+    View v;
     const Display& d = rt_.Service<Display>();
     v.width = d.width;
     v.height = d.height;
@@ -68,7 +67,7 @@ void UiSystem::Unregister(Canvas& canvas) {
 
 void UiSystem::UpdateLayout() {
     layoutFrame_ = rt_.timing().frame;
-    ScreenView v = view();
+    View v = view();
     std::vector<Ref<Canvas>> roots;
     for (auto& c : canvases_)
         if (c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
@@ -76,7 +75,7 @@ void UiSystem::UpdateLayout() {
         if (c) LayOut(*c, v);
 }
 
-void UiSystem::LayOut(Canvas& canvas, const ScreenView& view) {
+void UiSystem::LayOut(Canvas& canvas, const View& view) {
     canvas.FollowView(view);
     if (RectTransform* rt = canvas.rectTransform()) rt->UpdateTree();
     ApplyLayout(canvas.gameObject());
@@ -85,21 +84,22 @@ void UiSystem::LayOut(Canvas& canvas, const ScreenView& view) {
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<Canvas*> out;
     for (auto& c : canvases_)
-        if (c && c->isActiveAndEnabled() && c->drawsOnItsOwn()) out.push_back(c.get());
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        int la = LayerIndex(a->sortingLayerName), lb = LayerIndex(b->sortingLayerName);
-        return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
-    });
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c.get());
+    // The render system's order: sorting groups, (layer, order), then hierarchy order.
+    std::vector<std::pair<RenderOrder::Position, Canvas*>> keyed;
+    for (Canvas* c : out) keyed.emplace_back(RenderOrder::PositionOf(c->gameObject(), c->sortingKey()), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
     return out;
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screen) {
     if (layoutFrame_ != rt_.timing().frame) UpdateLayout();
-    ScreenView v = view();
+    View v = view();
     Vec3 world = v.ScreenToWorld(screen);
     std::vector<Graphic*> hits;
-    std::vector<CanvasEntry> entries;
-    std::vector<ScreenRect> rects;
+    std::vector<CanvasEntry>& entries = entries_;  // kept between calls for their storage
+    std::vector<Bounds>& rects = rects_;
     auto canvases = SortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         entries.clear();
@@ -109,7 +109,7 @@ std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screen) {
             if (!e->graphic->raycastTarget || !e->blocksTouches) continue;
             if (e->clip >= 0 && !rects[size_t(e->clip)].Contains(screen)) continue;
             if (e->hole >= 0 && rects[size_t(e->hole)].Contains(screen)) continue;
-            if (e->graphic->Raycast(world)) hits.push_back(e->graphic);
+            if (e->graphic->Raycast(world, e->localToWorld)) hits.push_back(e->graphic);
         }
     }
     return hits;

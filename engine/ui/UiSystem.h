@@ -4,9 +4,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/View.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/ScreenView.h"
 
 namespace engine {
 
@@ -22,17 +23,17 @@ public:
     static UiSystem& Get() { return Runtime::Current().Service<UiSystem>(); }
 
     // The main camera's mapping this frame.
-    ScreenView view() const;
+    View view() const;
     // Replaces the main camera as the source of the mapping (tools, tests).
-    std::function<ScreenView()> viewSource;
+    std::function<View()> viewSource;
     Vec3 ScreenToWorld(Vec2 screen) const { return view().ScreenToWorld(screen); }
     Vec2 WorldToScreen(Vec3 world) const { return view().WorldToScreen(world.xy()); }
 
     // Places every canvas under the camera and brings rects and layout groups up to date.
     void UpdateLayout();
     // The same for one root canvas under a view (a canvas built after the layout pass draws placed).
-    static void LayOut(Canvas& canvas, const ScreenView& view);
-    // Canvases that draw on their own (roots and those overriding their sorting), back to front.
+    static void LayOut(Canvas& canvas, const View& view);
+    // Root canvases, back to front as the render system draws them.
     std::vector<Canvas*> SortedCanvases() const;
 
     // Raycast targets under a screen point, front-most first, inside their masks, leaving out those under
@@ -66,6 +67,8 @@ private:
     long layoutFrame_ = -1;
     std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
     std::vector<PointerState> pointers_;
+    std::vector<CanvasEntry> entries_;
+    std::vector<Bounds> rects_;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct UiFixture : ::testing::Test {
 
     FakeClock clock;
     Runtime rt{clock};
-    ScreenView camera{{0, 0}, 5, 540, 960};
+    View camera{{0, 0}, 5, 540, 960};
     UiSystem& ui = InstallUi();
     Canvas* canvas = MakeCanvas("Canvas");
 
