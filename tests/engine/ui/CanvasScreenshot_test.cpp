@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CutoutImage.h"
 #include "engine/ui/Image.h"
@@ -29,12 +30,7 @@ constexpr double kMostlyEqual = 0.995;  // share of pixels within the tolerance
 
 struct CanvasShot : testing::RenderFixture {
     Canvas* canvas = nullptr;
-    std::vector<std::unique_ptr<Sprite>> sprites;  // sprites made here live as long as the test
     std::unique_ptr<SpriteSheet> sheet = std::make_unique<SpriteSheet>();
-    Sprite* Own(std::unique_ptr<Sprite> s) {
-        sprites.push_back(std::move(s));
-        return sprites.back().get();
-    }
 
     void SetUp() override {
         RenderFixture::SetUp();
@@ -70,7 +66,7 @@ struct CanvasShot : testing::RenderFixture {
             return border ? Rgba{240, 150, 40, 255} : Rgba{250, 240, 210, 255};
         });
         Sprite* sliced =
-            Own(Sprite::Create(frame, SDL_Rect{0, 0, 48, 48}, {0.5f, 0.5f}, 25, {16, 16, 16, 16}));
+            Keep(Sprite::Create(frame, SDL_Rect{0, 0, 48, 48}, {0.5f, 0.5f}, 25, {16, 16, 16, 16}));
         AddImage(Element("Sliced", root, {-230, 640}, {460, 300}), sliced)->type = Image::Type::Sliced;
 
         auto disc = MakePicture(64, 64, [](int x, int y) {
@@ -78,13 +74,13 @@ struct CanvasShot : testing::RenderFixture {
             bool in = dx * dx + dy * dy < 31 * 31;
             return in ? Rgba{Uint8(60 + x * 2), 200, Uint8(60 + y * 2), 255} : Rgba{0, 0, 0, 0};
         });
-        Image* radial = AddImage(Element("Radial", root, {260, 640}, {360, 360}), Own(Sprite::Create(disc)));
+        Image* radial = AddImage(Element("Radial", root, {260, 640}, {360, 360}), Keep(Sprite::Create(disc)));
         radial->type = Image::Type::Filled;
         radial->fillMethod = Image::FillMethod::Radial360;
         radial->fillOrigin = Image::RadialTop;
         radial->fillAmount = 0.65f;
 
-        sheet->picture = Own(Sprite::Create(MakePicture(64, 32, [](int x, int y) {
+        sheet->picture = Keep(Sprite::Create(MakePicture(64, 32, [](int x, int y) {
             if (x < 32)
                 return std::abs(x - 16) + std::abs(y - 16) < 14 ? Rgba{230, 40, 60, 255} : Rgba{0, 0, 0, 0};
             return Rgba{40, 120, 240, 255};
@@ -101,7 +97,7 @@ struct CanvasShot : testing::RenderFixture {
         auto stripes = MakePicture(32, 8, [](int x, int) {
             return (x / 4) % 2 ? Rgba{250, 250, 250, 255} : Rgba{200, 40, 160, 255};
         });
-        AddImage(Element("Bar", &mask->transform(), {200, 0}, {900, 120}), Own(Sprite::Create(stripes)));
+        AddImage(Element("Bar", &mask->transform(), {200, 0}, {900, 120}), Keep(Sprite::Create(stripes)));
 
         GameObject* hole = Element("Hole", root, {0, -650}, {300, 200});
         hole->AddComponent<RectMask>();
@@ -167,6 +163,30 @@ TEST_F(CanvasShot, MasksClipAndCutOutsDrawAroundTheirHole) {
     EXPECT_GT(hole.r, 200);
     EXPECT_LT(dimmed.r, 120);
     EXPECT_GT(dimmed.r, 40);
+}
+
+TEST_F(CanvasShot, SortsWithWorldSpritesByLayerThenOrder) {
+    // A world sprite and a full-screen interface panel over the same pixels.
+    SpriteRenderer* sprite = MakeSprite("Coin", SolidSprite(20, 20, {220, 30, 30, 255}, 10), {40, -7, 0});
+    AddImage(Element("Panel", &canvas->transform(), {0, 0}, {1080, 1920}), nullptr, {0.1f, 0.2f, 0.9f, 1});
+    struct Case {
+        int spriteOrder, canvasOrder;
+        bool spriteOnTop;
+    };
+    // On a tie hierarchy order decides: the coin came after the canvas.
+    for (Case c : {Case{1, 0, true}, Case{0, 1, false}, Case{5, 5, true}}) {
+        sprite->sortingOrder = c.spriteOrder;
+        canvas->sortingOrder = c.canvasOrder;
+        SurfacePtr f = Frame();
+        Rgba centre = PixelAt(f.get(), 180, 320);
+        EXPECT_EQ(centre.r > 200, c.spriteOnTop)
+            << c.spriteOrder << " vs " << c.canvasOrder << ": " << centre;
+    }
+    SortingLayers::Set({"Default", "Overlay"});
+    canvas->sortingLayerName = "Overlay";
+    sprite->sortingOrder = 100;
+    EXPECT_LT(PixelAt(Frame().get(), 180, 320).r, 100);  // a later layer wins over any order
+    SortingLayers::Set({});
 }
 
 }  // namespace
