@@ -189,5 +189,17 @@ TEST_F(CanvasShot, SortsWithWorldSpritesByLayerThenOrder) {
     SortingLayers::Set({});
 }
 
+TEST_F(CanvasShot, NativeSizeFollowsThePictureAndItsDensity) {
+    Image* image = AddImage(
+        Element("Icon", &canvas->transform(), {0, 0}, {10, 10}),
+        Keep(Sprite::Create(MakePicture(48, 24, [](int, int) { return Rgba{}; }), {0.5f, 0.5f}, 50)));
+    image->SetNativeSize();
+    auto* rt = image->rectTransform();
+    EXPECT_EQ(rt->size(), (Vec2{96, 48}));  // two canvas units a pixel at half the reference density
+    image->sprite = nullptr;
+    image->SetNativeSize();  // no picture: the size stays
+    EXPECT_EQ(rt->size(), (Vec2{96, 48}));
+}
+
 }  // namespace
 }  // namespace engine

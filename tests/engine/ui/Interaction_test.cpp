@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/touch/TouchSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CutoutImage.h"
 #include "engine/ui/FadingGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -159,10 +160,18 @@ TEST_F(Interaction, HitTestListsTargetsFrontToBackInsideMasks) {
     top->sortingOrder = 0;
     EXPECT_EQ(Hits({0, 0}).back(), "Popup");
 
+    // A cut-out dims around its mask's rect and lets touches through the hole.
+    GameObject* hole = MakeRect("Hole", root(), {200, 200});
+    Rect(hole).SetAnchoredPosition({0, 600});
+    hole->AddComponent<RectMask>();
+    MakeRect("Dim", &hole->transform(), {1000, 600})->AddComponent<CutoutImage>();
+    EXPECT_TRUE(Hits({0, 600}).empty());
+    EXPECT_EQ(Hits({300, 600}), (std::vector<std::string>{"Dim"}));
+
     // The touch layer asks the interface before selecting anything.
     TouchSystem& touch = rt.Service<TouchSystem>();
     EXPECT_TRUE(touch.IsOverInterface(ScreenOf({0, 0})));
-    EXPECT_FALSE(touch.IsOverInterface(ScreenOf({0, 800})));
+    EXPECT_FALSE(touch.IsOverInterface(ScreenOf({0, -900})));
 }
 
 TEST_F(Interaction, ToggleFlipsOnClickAndShowsItsCheck) {
