@@ -56,6 +56,8 @@ Fields::Fields(Mode mode, Context& context, const OrderedJson* in, OrderedJson* 
 
 const OrderedJson* Fields::Take(std::string_view name) {
     if (!in_ || !in_->is_object()) return nullptr;
+    for (std::string_view r : reserved_)
+        if (r == name) return nullptr;
     const auto& members = in_->get_ref<const OrderedJson::object_t&>();
     size_t i = 0;
     for (auto it = members.begin(); it != members.end(); ++it, ++i)

@@ -103,6 +103,9 @@ public:
     void Error(std::string_view message) const;
     // Read: one error line for each key of the object that no call named, reserved keys aside.
     void ReportUnknown(std::initializer_list<std::string_view> reserved = {});
+    // Keys of the object that belong to its container (a component entry's "type" and "enabled"):
+    // no field reads them, even one of the same name.
+    void Reserve(std::vector<std::string_view> keys) { reserved_ = std::move(keys); }
 
     // Codecs, for types with their own ReadField/WriteField.
     template <class T>
@@ -157,6 +160,7 @@ private:
     std::string location_;
     std::string path_;
     std::vector<bool> seen_;  // keys of *in_ that a call named
+    std::vector<std::string_view> reserved_;
 };
 
 template <class T>

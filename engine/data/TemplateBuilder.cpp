@@ -31,6 +31,7 @@ struct Pending {
     const OrderedJson* fields;
     Frame* frame;
     std::string location;
+    std::vector<std::string_view> reserved;  // keys of the entry that are not fields
 };
 
 // "." for a template's root, the name for a scene's root, "Panel/BtnClose" below.
@@ -63,6 +64,7 @@ public:
     void Resolve() {
         for (Pending& p : pending_) {
             Fields f(Fields::Mode::Resolve, p.frame->context, p.fields, nullptr, p.location);
+            f.Reserve(p.reserved);
             p.component->Fields(f);
         }
         pending_.clear();
@@ -287,6 +289,10 @@ void Builder::ReadComponent(Component& c, const OrderedJson& entry, bool isTrans
         }
     }
     Fields f(Fields::Mode::Read, frame.context, values, nullptr, location);
+    std::vector<std::string_view> reserved;
+    if (!nested) reserved = isTransform ? std::vector<std::string_view>{"type"}
+                                        : std::vector<std::string_view>{"type", "enabled"};
+    f.Reserve(reserved);
     frame.context.needsResolve = false;
     c.Fields(f);
     if (nested)
@@ -295,7 +301,7 @@ void Builder::ReadComponent(Component& c, const OrderedJson& entry, bool isTrans
         f.ReportUnknown({"type"});
     else
         f.ReportUnknown({"type", "enabled"});
-    if (frame.context.needsResolve) pending_.push_back({&c, values, &frame, location});
+    if (frame.context.needsResolve) pending_.push_back({&c, values, &frame, location, reserved});
     frame.context.needsResolve = false;
 }
 

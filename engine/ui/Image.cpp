@@ -190,7 +190,7 @@ ENGINE_ENUM(Image::FillMethod, {"Horizontal", Image::FillMethod::Horizontal},
 void Image::Fields(engine::Fields& f) {
     Graphic::Fields(f);
     f("sprite", sprite);
-    f("type", type);
+    f("imageType", type);  // "type" names the component in a template entry
     f("fillMethod", fillMethod);
     f("fillAmount", fillAmount);
     f("fillOrigin", fillOrigin);

@@ -308,3 +308,35 @@ TEST_F(TemplateTest, DestroyedCopiesAndTemplatesLeaveNoHandles) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A component with fields named like the entry's own keys.
+struct KeyNamesake : engine::Component {
+    std::string type = "default";
+    bool enabledFlag = false;
+    void Fields(engine::Fields& f) override {
+        f("type", type);
+        f("enabled", enabledFlag);
+    }
+};
+ENGINE_COMPONENT(KeyNamesake)
+
+TEST_F(TemplateTest, AnEntrysTypeAndEnabledKeysAreNeverReadAsFieldsOfTheSameName) {
+    GameObject* go = Instantiate(Inline(R"({"name": "A", "components": [
+        {"type": "KeyNamesake", "enabled": false},
+        {"type": "KeyNamesake", "fields": {"type": "nested", "enabled": true}}]})"));
+    ASSERT_TRUE(go);
+    auto all = go->GetComponents<KeyNamesake>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->type, "default");
+    EXPECT_FALSE(all[0]->enabled());
+    EXPECT_FALSE(all[0]->enabledFlag);
+    EXPECT_EQ(all[1]->type, "nested");
+    EXPECT_TRUE(all[1]->enabledFlag);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+}  // namespace
+}  // namespace enginetest
