@@ -293,6 +293,8 @@ void Animator::Advance(float dt) {
             return;
         }
         d = rate > 0 ? (t1 - at) / rate : 0;
+        time_ = at;
+        Pose();  // the state leaves on its pose at the exit time
         Take(bound_->transitions[size_t(exit)]);
     }
     Pose();
