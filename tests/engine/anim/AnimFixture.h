@@ -2,12 +2,12 @@
 // A runtime on a fake clock stepped by whole frames, with the log captured.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 
@@ -16,10 +16,7 @@ struct AnimFixture : ::testing::Test {
 
     FakeClock clock;
     Runtime rt{clock};
-    std::shared_ptr<CaptureLogSink> log = std::make_shared<CaptureLogSink>();
-
-    void SetUp() override { Log::AddSink(log); }
-    void TearDown() override { Log::RemoveSink(log); }
+    engine_tests::LogCapture log;
 
     void Step(int frames = 1, double dt = kFrame) {
         for (int i = 0; i < frames; ++i) {

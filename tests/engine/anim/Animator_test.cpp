@@ -36,7 +36,6 @@ struct AnimatorFixture : AnimFixture {
     Animator* animator = nullptr;
 
     void SetUp() override {
-        AnimFixture::SetUp();
         animator = door->AddComponent<Animator>();
         animator->controller = controller.get();
     }

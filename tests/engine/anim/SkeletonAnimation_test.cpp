@@ -42,7 +42,6 @@ struct SkeletonFixture : AnimFixture {
     Connection onComplete;
 
     void SetUp() override {
-        AnimFixture::SetUp();
         anim = cat->AddComponent<SkeletonAnimation>();
         anim->skeletonData = data.get();
         onComplete = anim->onComplete.Connect([this](int track, const std::string& name) {
