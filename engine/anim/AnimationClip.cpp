@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/data/Json.h"
+#include "engine/data/Resources.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
 
 namespace {
-using Json = nlohmann::ordered_json;
 
 struct Reader {
     const std::string& source;
@@ -27,7 +28,7 @@ std::vector<ClipProperty> Expand(const std::string& name) {
     return {};
 }
 
-bool ReadKeyPair(const Json& k, float& time, const Json*& value) {
+bool ReadKeyPair(const OrderedJson& k, float& time, const OrderedJson*& value) {
     if (k.is_array() && k.size() == 2 && k[0].is_number()) {
         time = k[0].get<float>();
         value = &k[1];
@@ -41,7 +42,7 @@ bool ReadKeyPair(const Json& k, float& time, const Json*& value) {
     return false;
 }
 
-void ReadCurve(const Reader& r, const Json& c, const std::string& where, std::vector<ClipCurve>& out) {
+void ReadCurve(const Reader& r, const OrderedJson& c, const std::string& where, std::vector<ClipCurve>& out) {
     if (!c.is_object()) return r.Error(where, "a curve is an object");
     std::string path = c.value("path", std::string());
     std::string name =
@@ -58,11 +59,11 @@ void ReadCurve(const Reader& r, const Json& c, const std::string& where, std::ve
     }
     if (!c.contains("keys") || !c["keys"].is_array())
         return r.Error(where + ".keys", "expected a list of keys");
-    const Json& keys = c["keys"];
+    const OrderedJson& keys = c["keys"];
     if (keys.empty()) return r.Error(where + ".keys", "no keys");
     // A rotation or scale given as an array animates x, y and z.
     if (name == "rotation" || name == "scale") {
-        const Json* v = nullptr;
+        const OrderedJson* v = nullptr;
         float t = 0;
         if (ReadKeyPair(keys[0], t, v) && v->is_array())
             props =
@@ -84,7 +85,7 @@ void ReadCurve(const Reader& r, const Json& c, const std::string& where, std::ve
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string kw = where + ".keys[" + std::to_string(i) + "]";
         float time = 0;
-        const Json* v = nullptr;
+        const OrderedJson* v = nullptr;
         if (!ReadKeyPair(keys[i], time, v) || time < 0) {
             r.Error(kw, "expected [time, value] or {\"time\", \"value\"} with time >= 0");
             continue;
@@ -93,7 +94,7 @@ void ReadCurve(const Reader& r, const Json& c, const std::string& where, std::ve
             ClipCurve& curve = out[first + n];
             ClipKey key;
             key.time = time;
-            const Json* part = v;
+            const OrderedJson* part = v;
             if (compound && v->is_array()) {
                 if (n >= v->size()) continue;  // [x, y] leaves z alone
                 part = &(*v)[n];
@@ -124,8 +125,8 @@ void ReadCurve(const Reader& r, const Json& c, const std::string& where, std::ve
                          [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
 }
 
-void ReadFrames(const Reader& r, const Json& j, AnimationClip& clip) {
-    const Json& frames = j["frames"];
+void ReadFrames(const Reader& r, const OrderedJson& j, AnimationClip& clip) {
+    const OrderedJson& frames = j["frames"];
     if (!frames.is_array()) return r.Error("frames", "expected a list of sprite paths");
     float rate = j.contains("frameRate") && j["frameRate"].is_number() ? j["frameRate"].get<float>() : 0;
     if (rate <= 0) {
@@ -148,10 +149,10 @@ void ReadFrames(const Reader& r, const Json& j, AnimationClip& clip) {
     if (!curve.keys.empty()) clip.curves.push_back(std::move(curve));
 }
 
-void ReadEvents(const Reader& r, const Json& events, AnimationClip& clip) {
+void ReadEvents(const Reader& r, const OrderedJson& events, AnimationClip& clip) {
     if (!events.is_array()) return r.Error("events", "expected a list of events");
     for (size_t i = 0; i < events.size(); ++i) {
-        const Json& e = events[i];
+        const OrderedJson& e = events[i];
         std::string where = "events[" + std::to_string(i) + "]";
         if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("function") ||
             !e["function"].is_string() || e["function"].get<std::string>().empty()) {
@@ -161,15 +162,38 @@ void ReadEvents(const Reader& r, const Json& events, AnimationClip& clip) {
         AnimationEvent ev;
         ev.time = std::max(0.0f, e["time"].get<float>());
         ev.functionName = e["function"].get<std::string>();
-        if (e.contains("argument")) ev.argument = e["argument"];
+        if (e.contains("argument")) {
+            const OrderedJson& a = e["argument"];
+            if (a.is_number_integer())
+                ev.argument = Argument(a.get<int>());
+            else if (a.is_number())
+                ev.argument = Argument(a.get<float>());
+            else if (a.is_string())
+                ev.argument = Argument(a.get<std::string>());
+            else if (a.is_boolean())
+                ev.argument = Argument(a.get<bool>());
+            else if (!a.is_null())
+                r.Error(where + ".argument", "expected a number, a text or a bool");
+        }
         clip.events.push_back(std::move(ev));
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
+std::unique_ptr<AnimationClip> LoadClip(const ResourceFile& file) {
+    std::string source = file.path + file.extension;
+    Json::Result read = Json::ReadFile(file.file, source);
+    if (!read.ok) {
+        Log::Error(read.error);
+        return nullptr;
+    }
+    return AnimationClip::Parse(read.value, source);
+}
+
+[[maybe_unused]] const bool registered = Resources::RegisterLoader<AnimationClip>({".json"}, LoadClip);
 }  // namespace
 
-std::unique_ptr<AnimationClip> AnimationClip::Parse(const Json& j, const std::string& source) {
+std::unique_ptr<AnimationClip> AnimationClip::Parse(const OrderedJson& j, const std::string& source) {
     Reader r{source};
     if (!j.is_object()) {
         Log::Error(source, ": a clip is a JSON object");

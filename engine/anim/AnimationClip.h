@@ -11,23 +11,25 @@
 // a number (about z) or [x, y, z], and "scale" a number for x and y. A flip-book is
 // {"frames": ["Anim/Cat/idle_0", ...], "frameRate": 12, "framePath": ""}, one frame per 1/frameRate s.
 // "duration" is another name for "length"; without either the clip ends at its last key or event.
+// Loaded as Resources::Load<AnimationClip>("Anim/Door/Open") from content/Anim/Door/Open.json.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/anim/ClipCurve.h"
-#include "engine/runtime/Object.h"
+#include "engine/data/Argument.h"
+#include "engine/data/Asset.h"
 
 namespace engine {
 
 struct AnimationEvent {
-    float time = 0;                   // seconds from the clip's start
-    std::string functionName;         // the method called on the animated object
-    nlohmann::ordered_json argument;  // null, a number, a text or a bool
+    float time = 0;            // seconds from the clip's start
+    std::string functionName;  // the method called on the animated object
+    Argument argument;         // none, an int, a float, a text or a bool
 };
 
-class AnimationClip : public Object {
+class AnimationClip : public Asset {
 public:
     std::string source;  // where it was read from, for messages
     float length = 0;    // seconds

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
+#include "engine/data/MethodRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 
@@ -31,6 +34,12 @@ const char* ParameterTypeName(Type t) {
     return "?";
 }
 }  // namespace
+
+void Animator::Fields(engine::Fields& f) {
+    f("controller", controller);
+    f("speed", speed);
+    f("useUnscaledTime", useUnscaledTime);
+}
 
 void Animator::Awake() {
     AnimationSystem::Get().Add(*this);
@@ -235,12 +244,30 @@ bool Animator::FireEvents(double t0, double t1) {
 
 void Animator::Dispatch(const AnimationEvent& e) {
     auto it = handlers_.find(e.functionName);
-    if (it != handlers_.end()) {
+    bool received = it != handlers_.end();
+    if (received) {
         EventHandler h = it->second;  // the handler may replace itself
         h(e);
-    } else if (onEvent.Empty() && warned_.insert("event " + e.functionName).second) {
-        Log::Warning("Animator on '", name(), "': no handler for clip event '", e.functionName, "'");
+    } else {
+        // Every component of this object with a registered method of that name, as they stand now.
+        std::vector<Ref<Component>> components;
+        for (auto& c : gameObject().components()) components.emplace_back(c.get());
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            const MethodRegistry::Method* m = c ? MethodRegistry::Find(*c, e.functionName) : nullptr;
+            if (!m) continue;
+            received = true;
+            bool fits = m->argument == Argument::Kind::None || e.argument.Fits(m->argument);
+            if (fits)
+                m->call(*c, m->argument == Argument::Kind::None ? Argument() : e.argument);
+            else if (warned_.insert("argument " + e.functionName).second)
+                Log::Warning("Animator on '", name(), "': clip event '", e.functionName, "' has a ",
+                             Argument::KindName(e.argument.kind()), " argument, but the method takes a ",
+                             Argument::KindName(m->argument));
+        }
     }
+    if (!received && onEvent.Empty() && warned_.insert("event " + e.functionName).second)
+        Log::Warning("Animator on '", name(), "': nothing receives clip event '", e.functionName, "'");
     onEvent.Emit(e);
 }
 
@@ -301,3 +328,11 @@ void Animator::Advance(float dt) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT(engine::Animator)
+ENGINE_METHOD_AS(engine::Animator, "SetTrigger",
+                 [](engine::Animator& a, const std::string& name) { a.SetTrigger(name); })
+ENGINE_METHOD_AS(engine::Animator, "ResetTrigger",
+                 [](engine::Animator& a, const std::string& name) { a.ResetTrigger(name); })
+ENGINE_METHOD_AS(engine::Animator, "Play",
+                 [](engine::Animator& a, const std::string& state) { a.Play(state); })

@@ -5,7 +5,8 @@
 // conditions hold (any-state transitions first), then advances its state; a transition with exit time
 // is taken at the exact moment its source state reaches the exit time, and the rest of the frame goes
 // to the next state. Clip events fire once per pass of their time, also across a long frame, and call
-// the handler set for their function name.
+// the handler set for their function name, else the method of that name that a component of this
+// object registered for data (ENGINE_METHOD), with the event's argument.
 #include <functional>
 #include <map>
 #include <set>
@@ -52,13 +53,16 @@ public:
     // Back to the controller's default state with default parameters.
     void Rebind();
 
-    // The handler for events naming function; an event with no handler is one warning line.
+    // The handler for events naming function, in place of registered methods. An event that nothing
+    // receives is one warning line.
     void SetEventHandler(const std::string& function, EventHandler handler);
     // Every event, after its handler.
     Signal<const AnimationEvent&> onEvent;
 
     // Called by the animation system with this frame's delta (seconds).
     void Advance(float dt);
+
+    void Fields(engine::Fields& f) override;
 
 protected:
     void Awake() override;

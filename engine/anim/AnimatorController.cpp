@@ -1,17 +1,31 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/data/Json.h"
+#include "engine/data/Resources.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
 
 namespace {
-using Json = nlohmann::ordered_json;
 using Type = AnimatorParameterType;
 using Mode = AnimatorConditionMode;
 
-std::string Text(const Json& j, const char* key) {
+std::string Text(const OrderedJson& j, const char* key) {
     return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
 }
+
+std::unique_ptr<AnimatorController> LoadController(const ResourceFile& file) {
+    std::string source = file.path + file.extension;
+    Json::Result read = Json::ReadFile(file.file, source);
+    if (!read.ok) {
+        Log::Error(read.error);
+        return nullptr;
+    }
+    return AnimatorController::Parse(read.value, source);
+}
+
+[[maybe_unused]] const bool registered =
+    Resources::RegisterLoader<AnimatorController>({".json"}, LoadController);
 }  // namespace
 
 int AnimatorController::FindState(const std::string& name) const {
@@ -26,7 +40,7 @@ int AnimatorController::FindParameter(const std::string& name) const {
     return -1;
 }
 
-std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, const std::string& source,
+std::unique_ptr<AnimatorController> AnimatorController::Parse(const OrderedJson& j, const std::string& source,
                                                               const ClipResolver& resolve) {
     if (!j.is_object()) {
         Log::Error(source, ": an animator controller is a JSON object");
@@ -37,8 +51,8 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, con
     auto error = [&](const std::string& where, const std::string& what) {
         Log::Error(source, ": ", where, ": ", what);
     };
-    auto list = [&](const char* key) -> const Json& {
-        static const Json empty = Json::array();
+    auto list = [&](const char* key) -> const OrderedJson& {
+        static const OrderedJson empty = OrderedJson::array();
         if (!j.contains(key)) return empty;
         if (!j[key].is_array()) {
             error(key, "expected a list");
@@ -47,10 +61,10 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, con
         return j[key];
     };
 
-    const Json& params = list("parameters");
+    const OrderedJson& params = list("parameters");
     for (size_t i = 0; i < params.size(); ++i) {
         std::string where = "parameters[" + std::to_string(i) + "]";
-        const Json& p = params[i];
+        const OrderedJson& p = params[i];
         AnimatorParameter param;
         param.name = p.is_object() ? Text(p, "name") : "";
         std::string type = p.is_object() ? Text(p, "type") : "";
@@ -71,7 +85,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, con
             continue;
         }
         if (p.contains("default")) {
-            const Json& d = p["default"];
+            const OrderedJson& d = p["default"];
             if (d.is_number())
                 param.defaultFloat = d.get<float>(), param.defaultInt = int(d.get<double>());
             else if (d.is_boolean())
@@ -82,10 +96,10 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, con
         c->parameters.push_back(std::move(param));
     }
 
-    const Json& states = list("states");
+    const OrderedJson& states = list("states");
     for (size_t i = 0; i < states.size(); ++i) {
         std::string where = "states[" + std::to_string(i) + "]";
-        const Json& s = states[i];
+        const OrderedJson& s = states[i];
         AnimatorState state;
         state.name = s.is_object() ? Text(s, "name") : "";
         if (state.name.empty() || c->FindState(state.name) >= 0) {
@@ -95,13 +109,14 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, con
         state.speed = s.contains("speed") && s["speed"].is_number() ? s["speed"].get<float>() : 1.0f;
         state.loop = s.contains("loop") && s["loop"].is_boolean() ? s["loop"].get<bool>() : true;
         if (s.contains("clip")) {
-            const Json& clip = s["clip"];
+            const OrderedJson& clip = s["clip"];
             if (clip.is_object()) {
                 auto own = AnimationClip::Parse(clip, source + ": " + where + ".clip");
                 state.clip = own.get();
                 c->ownClips_.push_back(std::move(own));
             } else if (clip.is_string()) {
-                AnimationClip* found = resolve ? resolve(clip.get<std::string>()) : nullptr;
+                const std::string& path = clip.get_ref<const std::string&>();
+                AnimationClip* found = resolve ? resolve(path) : Resources::Load<AnimationClip>(path).get();
                 if (!found) error(where + ".clip", "no clip '" + clip.get<std::string>() + "'");
                 state.clip = found;
             } else if (!clip.is_null()) {
@@ -119,10 +134,10 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, con
             c->defaultState = found;
     }
 
-    const Json& transitions = list("transitions");
+    const OrderedJson& transitions = list("transitions");
     for (size_t i = 0; i < transitions.size(); ++i) {
         std::string where = "transitions[" + std::to_string(i) + "]";
-        const Json& t = transitions[i];
+        const OrderedJson& t = transitions[i];
         if (!t.is_object()) {
             error(where, "a transition is an object");
             continue;
@@ -144,11 +159,11 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const Json& j, con
         tr.duration = t.contains("duration") && t["duration"].is_number() ? t["duration"].get<float>() : 0.0f;
         tr.canTransitionToSelf = t.value("canTransitionToSelf", false);
         bool ok = true;
-        const Json& conds =
-            t.contains("conditions") && t["conditions"].is_array() ? t["conditions"] : Json::array();
+        const OrderedJson& conds =
+            t.contains("conditions") && t["conditions"].is_array() ? t["conditions"] : OrderedJson::array();
         for (size_t k = 0; k < conds.size(); ++k) {
             std::string cw = where + ".conditions[" + std::to_string(k) + "]";
-            const Json& cj = conds[k];
+            const OrderedJson& cj = conds[k];
             AnimatorCondition cond;
             std::string pname = cj.is_object() ? Text(cj, "parameter") : "";
             cond.parameter = c->FindParameter(pname);

@@ -10,9 +10,10 @@
 //                    {"from": "any", "to": "Hit", "conditions": [{"parameter": "hit", "mode": "if"}]},
 //                    {"from": "Open", "to": "Idle", "hasExitTime": true, "exitTime": 1, "duration": 0}]}
 //
-// A state's clip is written in place or named by resource path. Condition modes: "if", "ifNot"
-// (bools and triggers), "greater", "less" (ints and floats, against "threshold"), "equals", "notEqual"
-// (ints). Transitions switch at once: a "duration" is read and kept, but states do not blend.
+// A state's clip is written in place or named by resource path (an AnimationClip file). Loaded as
+// Resources::Load<AnimatorController>("Anim/Door") from content/Anim/Door.json. Condition modes: "if",
+// "ifNot" (bools and triggers), "greater", "less" (ints and floats, against "threshold"), "equals",
+// "notEqual" (ints). Transitions switch at once: a "duration" is read and kept, but states do not blend.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -59,9 +60,10 @@ struct AnimatorTransition {
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 
-class AnimatorController : public Object {
+class AnimatorController : public Asset {
 public:
-    // Resolves a clip named by resource path; null when there is none.
+    // Resolves a clip named by resource path; null when there is none. The default loads it from the
+    // content folder.
     using ClipResolver = std::function<AnimationClip*(const std::string& path)>;
 
     std::string source;

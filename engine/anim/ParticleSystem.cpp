@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
 
@@ -36,6 +38,53 @@ V Evaluate(const std::vector<Key>& keys, float t, V none, Get get) {
 }
 
 }  // namespace
+
+void ParticleBurst::Fields(engine::Fields& f) {
+    f("time", time);
+    f("count", count);
+}
+
+void ParticleColorKey::Fields(engine::Fields& f) {
+    f("time", time);
+    f("color", color);
+}
+
+void ParticleSizeKey::Fields(engine::Fields& f) {
+    f("time", time);
+    f("size", size);
+}
+
+void ParticleSystem::Fields(engine::Fields& f) {
+    f("duration", duration);
+    f("looping", looping);
+    f("playOnAwake", playOnAwake);
+    f("maxParticles", maxParticles);
+    f("startLifetimeMin", startLifetimeMin);
+    f("startLifetimeMax", startLifetimeMax);
+    f("startSpeedMin", startSpeedMin);
+    f("startSpeedMax", startSpeedMax);
+    f("startSizeMin", startSizeMin);
+    f("startSizeMax", startSizeMax);
+    f("startColorMin", startColorMin);
+    f("startColorMax", startColorMax);
+    f("gravity", gravity);
+    f("worldSpace", worldSpace);
+    f("useUnscaledTime", useUnscaledTime);
+    f("randomSeed", randomSeed);
+    f("rateOverTime", rateOverTime);
+    f("bursts", bursts);
+    f("shapeRadius", shapeRadius);
+    f("direction", direction);
+    f("spread", spread);
+    f("colorOverLifetime", colorOverLifetime);
+    f("sizeOverLifetime", sizeOverLifetime);
+    f("attractor", attractor);
+    f("attractDelay", attractDelay);
+    f("attractSpeed", attractSpeed);
+    f("attractSteering", attractSteering);
+    f("arriveRadius", arriveRadius);
+    f("destroyOnFinish", destroyOnFinish);
+}
 
 void ParticleSystem::Awake() {
     AnimationSystem::Get().Add(*this);
@@ -202,3 +251,9 @@ void ParticleSystem::Advance(float dt) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT(engine::ParticleSystem)
+ENGINE_METHOD(engine::ParticleSystem, Play)
+ENGINE_METHOD(engine::ParticleSystem, Clear)
+ENGINE_METHOD(engine::ParticleSystem, Emit)
+ENGINE_METHOD_AS(engine::ParticleSystem, "Stop", [](engine::ParticleSystem& p) { p.Stop(); })

@@ -28,16 +28,19 @@ struct Particle {
 struct ParticleBurst {
     float time = 0;  // seconds into the cycle
     int count = 0;
+    void Fields(engine::Fields& f);
 };
 
 struct ParticleColorKey {
     float time = 0;  // fraction of the lifetime, 0..1
     Color color;     // multiplies the start colour
+    void Fields(engine::Fields& f);
 };
 
 struct ParticleSizeKey {
     float time = 0;  // fraction of the lifetime, 0..1
     float size = 1;  // multiplies the start size
+    void Fields(engine::Fields& f);
 };
 
 class ParticleSystem : public Component {
@@ -51,7 +54,7 @@ public:
     float startSpeedMin = 1, startSpeedMax = 1;        // units per second
     float startSizeMin = 0.1f, startSizeMax = 0.1f;    // units
     Color startColorMin = Color::White(), startColorMax = Color::White();
-    Vec3 gravity{};  // units per second squared
+    Vec3 gravity{};  // units per second squared, in the simulation space
     bool worldSpace = true;
     bool useUnscaledTime = false;
     uint32_t randomSeed = 0;  // 0: a seed drawn from engine::Random at each Play
@@ -98,6 +101,8 @@ public:
 
     // Called by the animation system with this frame's delta (seconds).
     void Advance(float dt);
+
+    void Fields(engine::Fields& f) override;
 
 protected:
     void Awake() override;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Fields.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 
@@ -13,6 +15,14 @@ namespace {
 constexpr double kMinLoopLength = 1e-3;  // seconds; a shorter loop would complete without end
 constexpr int kMaxStepsPerFrame = 64;    // completions and starts handled in one frame, per track
 }  // namespace
+
+void SkeletonAnimation::Fields(engine::Fields& f) {
+    f("skeletonData", skeletonData);
+    f("animationName", animationName);
+    f("loop", loop);
+    f("timeScale", timeScale);
+    f("useUnscaledTime", useUnscaledTime);
+}
 
 void SkeletonAnimation::Awake() {
     AnimationSystem::Get().Add(*this);
@@ -207,3 +217,13 @@ void SkeletonAnimation::Advance(float dt) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT(engine::SkeletonAnimation)
+ENGINE_METHOD_AS(engine::SkeletonAnimation, "PlayOnce",
+                 [](engine::SkeletonAnimation& s, const std::string& name) {
+                     s.SetAnimation(0, name, false);
+                 })
+ENGINE_METHOD_AS(engine::SkeletonAnimation, "PlayLoop",
+                 [](engine::SkeletonAnimation& s, const std::string& name) { s.SetAnimation(0, name, true); })
+ENGINE_METHOD_AS(engine::SkeletonAnimation, "ClearTracks",
+                 [](engine::SkeletonAnimation& s) { s.ClearTracks(); })

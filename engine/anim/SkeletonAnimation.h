@@ -56,6 +56,8 @@ public:
     // Called by the animation system with this frame's delta (seconds).
     void Advance(float dt);
 
+    void Fields(engine::Fields& f) override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;

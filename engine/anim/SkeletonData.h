@@ -5,7 +5,8 @@
 //                   "wave": {"duration": 1, "curves": [{"path": "Arm", "property": "rotation",
 //                                                       "keys": [[0, 0], [0.5, 40], [1, 0]]}]}}}
 //
-// Each animation is a clip (see AnimationClip.h): a flip-book or curves of named parts.
+// Each animation is a clip (see AnimationClip.h): a flip-book or curves of named parts. Loaded as
+// Resources::Load<SkeletonData>("Anim/Cat") from content/Anim/Cat.json.
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -16,7 +17,7 @@
 
 namespace engine {
 
-class SkeletonData : public Object {
+class SkeletonData : public Asset {
 public:
     std::string source;
 

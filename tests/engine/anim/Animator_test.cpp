@@ -173,7 +173,7 @@ TEST_F(AnimatorFixture, ClipEventsFireOncePerPassAlsoAcrossLongFrames) {
         animator->SetEventHandler("A", [&](const AnimationEvent&) { fired.push_back("A"); });
         animator->SetEventHandler("B", [&](const AnimationEvent&) { fired.push_back("B"); });
         animator->SetEventHandler("C", [&](const AnimationEvent& e) {
-            EXPECT_EQ(e.argument, 2);
+            EXPECT_EQ(e.argument.AsInt(), 2);
             fired.push_back("C");
         });
         Step(c.frames, c.frame);
