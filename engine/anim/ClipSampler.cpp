@@ -1,5 +1,7 @@
 #include "engine/anim/ClipSampler.h"
 
+#include "engine/data/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 
@@ -34,6 +36,22 @@ void ClipSampler::Bind(AnimationClip* clip, Transform& root) {
     size_t n = clip ? clip->curves.size() : 0;
     targets_.assign(n, Ref<Transform>());
     warned_.assign(n, false);
+    frames_.assign(n, {});
+}
+
+Sprite* ClipSampler::Frame(size_t i, const ClipKey& key) {
+    auto& frames = frames_[i];
+    const auto& keys = clip_->curves[i].keys;
+    if (frames.empty()) {
+        frames.resize(keys.size());
+        for (size_t k = 0; k < keys.size(); ++k) {
+            frames[k] = Resources::Load<Sprite>(keys[k].text);
+            if (!frames[k])
+                Log::Warning(clip_->source, ": no sprite '", keys[k].text, "' for a frame of '",
+                             clip_->curves[i].path, "'");
+        }
+    }
+    return frames[size_t(&key - keys.data())].get();
 }
 
 Transform* ClipSampler::Target(size_t i) {
@@ -59,6 +77,18 @@ void ClipSampler::Sample(float time) {
         if (!t) continue;
         if (c.property <= ClipProperty::ScaleZ) {
             ApplyTransform(*t, c.property, c.Evaluate(time));
+        } else if (c.property == ClipProperty::Sprite) {
+            if (auto* r = t->GetComponent<SpriteRenderer>())
+                if (const ClipKey* k = c.KeyAt(time)) r->sprite = Frame(i, *k);
+        } else if (c.property <= ClipProperty::ColorA) {
+            if (auto* r = t->GetComponent<SpriteRenderer>()) {
+                float v = c.Evaluate(time);
+                Color& col = r->color;
+                (c.property == ClipProperty::ColorR   ? col.r
+                 : c.property == ClipProperty::ColorG ? col.g
+                 : c.property == ClipProperty::ColorB ? col.b
+                                                      : col.a) = v;
+            }
         } else if (c.property == ClipProperty::Active) {
             // The root's own flag would switch the animation off with it.
             if (t != root_.get()) t->gameObject().SetActive(c.Evaluate(time) >= 0.5f);

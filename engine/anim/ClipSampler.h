@@ -1,9 +1,11 @@
 #pragma once
-// Writes a clip's values at a time onto an object and its named children.
+// Writes a clip's values at a time onto an object and its named children: transforms, active flags, and
+// the sprite and colour of a sprite renderer.
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Transform.h"
 
 namespace engine {
@@ -20,11 +22,13 @@ public:
 
 private:
     Transform* Target(size_t curve);
+    Sprite* Frame(size_t curve, const ClipKey& key);
 
     Ref<AnimationClip> clip_;
     Ref<Transform> root_;
     std::vector<Ref<Transform>> targets_;  // per curve
     std::vector<bool> warned_;
+    std::vector<std::vector<Ref<Sprite>>> frames_;  // sprite curves: the loaded sprite of each key
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/render/DrawList.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
 
@@ -84,6 +85,30 @@ void ParticleSystem::Fields(engine::Fields& f) {
     f("attractSteering", attractSteering);
     f("arriveRadius", arriveRadius);
     f("destroyOnFinish", destroyOnFinish);
+    f("sprite", sprite);
+    f("sortingLayerName", sortingLayerName);
+    f("sortingOrder", sortingOrder);
+}
+
+void ParticleSystem::Submit(DrawList& list) {
+    if (particles_.empty()) return;
+    Sprite* pic = sprite.get();
+    if (pic && (!pic->texture || pic->size().y <= 0)) pic = nullptr;
+    const View& view = list.view();
+    Mat4 space = worldSpace ? Mat4() : transform().localToWorldMatrix();
+    for (const Particle& p : particles_) {
+        if (p.size <= 0 || p.color.a <= 0) continue;
+        Vec3 at = worldSpace ? p.position : space.MultiplyPoint(p.position);
+        Vec2 half{p.size * 0.5f, p.size * 0.5f};
+        if (!list.IsVisible(Bounds{at.xy() - half, at.xy() + half})) continue;
+        if (pic) {
+            float s = p.size / pic->size().y;
+            list.AddSprite(*pic, Mat4::TRS(at, Quat(), {s, s, 1}), p.color);
+        } else {
+            Vec2 a = view.WorldToScreen(at.xy() - half), b = view.WorldToScreen(at.xy() + half);
+            list.AddSolid({Vec2{a.x, b.y}, Vec2{b.x, b.y}, Vec2{b.x, a.y}, Vec2{a.x, a.y}}, p.color);
+        }
+    }
 }
 
 void ParticleSystem::Awake() {

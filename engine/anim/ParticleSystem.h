@@ -3,9 +3,15 @@
 // seeded source, gravity, colour and size over lifetime, and an attractor that pulls particles to a
 // transform until they arrive (so a reward can be added as its particles land).
 //
-// Positions are world units (worldSpace) or local to this object; times are seconds.
+// Positions are world units (worldSpace) or local to this object; times are seconds. Drawn as one quad
+// per particle (the sprite, its height the particle's size, or a plain square), batched by the draw list.
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
@@ -43,7 +49,7 @@ struct ParticleSizeKey {
     void Fields(engine::Fields& f);
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public Drawable {
 public:
     // Main.
     float duration = 1;  // seconds of one emission cycle
@@ -79,6 +85,11 @@ public:
 
     bool destroyOnFinish = false;  // destroys the object once finished
 
+    // Drawing.
+    Ref<Sprite> sprite;  // none: plain squares
+    std::string sortingLayerName = SortingLayers::kDefault;
+    int sortingOrder = 0;
+
     // Starts a cycle (also after Stop); nothing when already emitting.
     void Play();
     // Stops emitting; the particles in flight go on unless clear.
@@ -103,6 +114,8 @@ public:
     void Advance(float dt);
 
     void Fields(engine::Fields& f) override;
+    SortingKey sortingKey() const override { return {lookup_.Get(sortingLayerName), sortingOrder}; }
+    void Submit(DrawList& list) override;
 
 protected:
     void Awake() override;
@@ -116,6 +129,7 @@ private:
     Vec3 Origin() const;
     bool Attracting() const { return bool(attractor); }
 
+    mutable SortingLayers::Lookup lookup_;
     std::vector<Particle> particles_;
     RandomSource random_;
     double time_ = 0;

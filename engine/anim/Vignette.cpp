@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/anim/VignetteOverlay.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
@@ -12,6 +14,15 @@ Vignette::Vignette(Runtime& rt) : rt_(rt) {
 
 Vignette::~Vignette() {
     rt_.RemoveSystem(system_);
+}
+
+void Vignette::SetEnabled(bool on) {
+    enabled_ = on;
+    if (!on || overlay_) return;
+    GameObject* go = GameObject::Create("Vignette");
+    go->AddComponent<VignetteOverlay>();
+    rt_.DontDestroyOnLoad(*go);
+    overlay_ = go;
 }
 
 void Vignette::SetIntensity(float value) {
@@ -32,14 +43,13 @@ void Vignette::Step() {
     intensity_ = fadeLeft_ <= 0 ? fadeTo_ : Mathf::Lerp(fadeFrom_, fadeTo_, 1 - fadeLeft_ / fadeLength_);
 }
 
-float Vignette::AlphaAt(Vec2 viewport) const {
+float Vignette::Shape(Vec2 viewport, float smoothness) {
     // Distance from the centre: 0 there, 1 at the corners.
     Vec2 d = (viewport - Vec2{0.5f, 0.5f}) * 2.0f;
     float r = Mathf::Clamp01(d.Length() / std::sqrt(2.0f));
-    float inner = 1 - smoothness_;
+    float inner = 1 - Mathf::Clamp(smoothness, 0.01f, 1.0f);
     float u = Mathf::Clamp01((r - inner) / (1 - inner));
-    float smooth = u * u * (3 - 2 * u);
-    return effectiveIntensity() * color.a * smooth;
+    return u * u * (3 - 2 * u);
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ public:
     static Vignette& Get() { return Runtime::Current().Service<Vignette>(); }
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool on) { enabled_ = on; }
+    // Turning it on puts its overlay on a persistent object named "Vignette" (once).
+    void SetEnabled(bool on);
     float intensity() const { return intensity_; }
     // Clamped to 0..1; stops a fade.
     void SetIntensity(float value);
@@ -32,13 +33,18 @@ public:
     // What is drawn: the intensity while enabled, else 0.
     float effectiveIntensity() const { return enabled_ ? intensity_ : 0.0f; }
     // Darkness (0..1) at a viewport point ((0, 0) bottom-left, (1, 1) top-right).
-    float AlphaAt(Vec2 viewport) const;
+    float AlphaAt(Vec2 viewport) const {
+        return effectiveIntensity() * color.a * Shape(viewport, smoothness_);
+    }
+    // The darkening at full intensity: 0 at the centre, 1 at the corners.
+    static float Shape(Vec2 viewport, float smoothness);
 
 private:
     void Step();
 
     Runtime& rt_;
     int system_ = 0;
+    Ref<GameObject> overlay_;
     bool enabled_ = false;
     float intensity_ = 0.5f;
     float smoothness_ = 0.5f;
