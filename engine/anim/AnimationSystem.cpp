@@ -9,15 +9,14 @@ namespace engine {
 
 namespace {
 // Steps the components that were there when the phase began; ones that wake meanwhile wait a frame.
+// Destruction waits for the destroy phase, so a component stepped here lives through its step.
 template <class T>
-void Step(std::vector<Ref<T>>& list) {
+void Step(std::vector<Ref<T>>& list, float scaled, float unscaled) {
     std::erase_if(list, [](const Ref<T>& r) { return !r; });
     size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
-        Ref<T> r = list[i];
-        if (T* c = r.get(); c && c->isActiveAndEnabled())
-            c->Advance(c->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-    }
+    for (size_t i = 0; i < n && i < list.size(); ++i)
+        if (T* c = list[i].get(); c && c->isActiveAndEnabled())
+            c->Advance(c->useUnscaledTime ? unscaled : scaled);
 }
 }  // namespace
 
@@ -40,9 +39,10 @@ void AnimationSystem::Add(ParticleSystem& p) {
 }
 
 void AnimationSystem::Advance() {
-    Step(animators_);
-    Step(skeletons_);
-    Step(particles_);
+    float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
+    Step(animators_, scaled, unscaled);
+    Step(skeletons_, scaled, unscaled);
+    Step(particles_, scaled, unscaled);
 }
 
 }  // namespace engine

@@ -281,7 +281,6 @@ void Animator::Pose() {
 
 void Animator::Advance(float dt) {
     if (!Bound()) return;
-    Ref<Animator> self = this;
     const auto& all = bound_->transitions;
     // Transitions on conditions alone, any-state ones first.
     for (int pass = 0; pass < 2; ++pass) {
@@ -305,9 +304,7 @@ void Animator::Advance(float dt) {
         double at = 0;
         int exit = ExitTransition(t0, t1, at);
         if (exit < 0) {
-            bool same = FireEvents(t0, t1);
-            if (!self) return;
-            if (!same) {
+            if (!FireEvents(t0, t1)) {
                 if (Bound()) Pose();
                 return;
             }
@@ -316,7 +313,7 @@ void Animator::Advance(float dt) {
             break;
         }
         if (!FireEvents(t0, at)) {
-            if (self && Bound()) Pose();
+            if (Bound()) Pose();
             return;
         }
         d = rate > 0 ? (t1 - at) / rate : 0;
