@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -78,12 +79,20 @@ void ClipSampler::Sample(float time) {
         if (c.property <= ClipProperty::ScaleZ) {
             ApplyTransform(*t, c.property, c.Evaluate(time));
         } else if (c.property == ClipProperty::Sprite) {
+            const ClipKey* k = c.KeyAt(time);
             if (auto* r = t->GetComponent<SpriteRenderer>())
-                if (const ClipKey* k = c.KeyAt(time)) r->sprite = Frame(i, *k);
+                r->sprite = Frame(i, *k);
+            else if (auto* img = t->GetComponent<Image>())
+                img->sprite = Frame(i, *k);
         } else if (c.property <= ClipProperty::ColorA) {
-            if (auto* r = t->GetComponent<SpriteRenderer>()) {
+            Color* target = nullptr;
+            if (auto* r = t->GetComponent<SpriteRenderer>())
+                target = &r->color;
+            else if (auto* g = t->GetComponent<Graphic>())
+                target = &g->color;
+            if (target) {
                 float v = c.Evaluate(time);
-                Color& col = r->color;
+                Color& col = *target;
                 (c.property == ClipProperty::ColorR   ? col.r
                  : c.property == ClipProperty::ColorG ? col.g
                  : c.property == ClipProperty::ColorB ? col.b

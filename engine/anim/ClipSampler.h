@@ -1,6 +1,6 @@
 #pragma once
 // Writes a clip's values at a time onto an object and its named children: transforms, active flags, and
-// the sprite and colour of a sprite renderer.
+// the sprite and colour of a sprite renderer, or of an interface image or graphic.
 #include <string>
 #include <vector>
 

@@ -91,22 +91,30 @@ void ParticleSystem::Fields(engine::Fields& f) {
 }
 
 void ParticleSystem::Submit(DrawList& list) {
+    Draw(list, worldSpace ? Mat4() : transform().localToWorldMatrix(), Color::White());
+}
+
+void ParticleSystem::Draw(DrawList& list, const Mat4& localToWorld, Color tint) const {
     if (particles_.empty()) return;
     Sprite* pic = sprite.get();
     if (pic && (!pic->texture || pic->size().y <= 0)) pic = nullptr;
-    const View& view = list.view();
-    Mat4 space = worldSpace ? Mat4() : transform().localToWorldMatrix();
     for (const Particle& p : particles_) {
-        if (p.size <= 0 || p.color.a <= 0) continue;
-        Vec3 at = worldSpace ? p.position : space.MultiplyPoint(p.position);
-        Vec2 half{p.size * 0.5f, p.size * 0.5f};
-        if (!list.IsVisible(Bounds{at.xy() - half, at.xy() + half})) continue;
+        Color c = Times(p.color, tint);
+        if (p.size <= 0 || c.a <= 0) continue;
+        if (worldSpace) {
+            Vec2 half{p.size * 0.5f, p.size * 0.5f};
+            if (!list.IsVisible(Bounds{p.position.xy() - half, p.position.xy() + half})) continue;
+        }
+        // A sprite keeps its aspect with the particle's size as its height; a plain quad is size square.
+        float s = pic ? p.size / pic->size().y : p.size;
+        Mat4 m = Mat4::TRS(p.position, Quat(), {s, s, 1});
+        if (!worldSpace) m = localToWorld * m;
         if (pic) {
-            float s = p.size / pic->size().y;
-            list.AddSprite(*pic, Mat4::TRS(at, Quat(), {s, s, 1}), p.color);
+            list.AddSprite(*pic, m, c);
         } else {
-            Vec2 a = view.WorldToScreen(at.xy() - half), b = view.WorldToScreen(at.xy() + half);
-            list.AddSolid({Vec2{a.x, b.y}, Vec2{b.x, b.y}, Vec2{b.x, a.y}, Vec2{a.x, a.y}}, p.color);
+            list.AddSolid({list.ToScreen(m, {-0.5f, 0.5f}), list.ToScreen(m, {0.5f, 0.5f}),
+                           list.ToScreen(m, {0.5f, -0.5f}), list.ToScreen(m, {-0.5f, -0.5f})},
+                          c);
         }
     }
 }

@@ -3,8 +3,9 @@
 // seeded source, gravity, colour and size over lifetime, and an attractor that pulls particles to a
 // transform until they arrive (so a reward can be added as its particles land).
 //
-// Positions are world units (worldSpace) or local to this object; times are seconds. Drawn as one quad
-// per particle (the sprite, its height the particle's size, or a plain square), batched by the draw list.
+// Positions and sizes are world units (worldSpace) or local to this object; times are seconds. Drawn as
+// one quad per particle (the sprite, its height the particle's size, or a plain square), batched by the
+// draw list: in the world by itself, inside a canvas through a UiParticleRenderer on the same object.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -116,6 +117,8 @@ public:
     void Fields(engine::Fields& f) override;
     SortingKey sortingKey() const override { return {lookup_.Get(sortingLayerName), sortingOrder}; }
     void Submit(DrawList& list) override;
+    // The particles' quads; localToWorld places local-space particles, tint multiplies every colour.
+    void Draw(DrawList& list, const Mat4& localToWorld, Color tint) const;
 
 protected:
     void Awake() override;

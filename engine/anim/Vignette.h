@@ -1,5 +1,6 @@
 #pragma once
-// A full-screen darkening towards the edges, drawn over the world and below or above the interface.
+// A full-screen darkening towards the edges, drawn over the world and below or above the interface
+// (below: just under the lowest canvas).
 //
 // The darkness at a point grows from nothing, at (1 - smoothness) of the way from the screen's centre
 // to a corner, to intensity at the corners.

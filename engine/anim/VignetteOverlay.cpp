@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/anim/Vignette.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -32,9 +34,15 @@ std::shared_ptr<Texture> Draw(float smoothness) {
 }  // namespace
 
 SortingKey VignetteOverlay::sortingKey() const {
-    // Over everything; below the interface it gives way by one order.
-    bool above = Vignette::Get().placement == Vignette::Placement::AboveInterface;
-    return {kTop, above ? kTop : kTop - 1};
+    SortingKey top{kTop, kTop};
+    if (Vignette::Get().placement == Vignette::Placement::AboveInterface) return top;
+    // Just under the lowest root canvas; over everything without one.
+    SortingKey lowest = top;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) lowest = std::min(lowest, c->sortingKey());
+    if (lowest == top) return top;
+    if (lowest.order > std::numeric_limits<int>::min()) return {lowest.layer, lowest.order - 1};
+    return {lowest.layer - 1, kTop};
 }
 
 void VignetteOverlay::Submit(DrawList& list) {

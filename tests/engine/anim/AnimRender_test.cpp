@@ -10,6 +10,7 @@
 #include "AnimFixture.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/UiParticleRenderer.h"
 #include "engine/anim/Vignette.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Display.h"
@@ -17,6 +18,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -49,6 +52,21 @@ struct AnimRenderFixture : AnimFixture {
         auto* cam = go->AddComponent<engine::Camera>();
         cam->orthographicSize = 5;
         cam->backgroundColor = background;
+    }
+    // A canvas of 100 x 100 units over the 100-pixel display: one unit per pixel, centred.
+    GameObject* Canvas() {
+        GameObject* go =
+            rt.Attach(GameObject::CreateDetached("Canvas", std::make_unique<RectTransform>()), nullptr);
+        go->AddComponent<engine::Canvas>()->referenceResolution = {100, 100};
+        return go;
+    }
+    GameObject* Element(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
+        GameObject* go = rt.Attach(GameObject::CreateDetached(name, std::make_unique<RectTransform>()),
+                                   &parent->transform());
+        auto& r = static_cast<RectTransform&>(go->transform());
+        r.SetSizeDelta(size);
+        r.SetAnchoredPosition(at);
+        return go;
     }
     Surface Frame() {
         RenderSystem& rs = rt.Service<RenderSystem>();
@@ -124,6 +142,58 @@ TEST_F(AnimRenderFixture, VignetteDarkensTheCornersOverTheWorld) {
     EXPECT_NEAR(At(half, 0, 0).r, 128, 12);
     v.SetEnabled(false);
     EXPECT_EQ(At(Frame(), 0, 0).r, 255);
+}
+
+TEST_F(AnimRenderFixture, InterfaceParticlesDrawInTheCanvasInLocalUnits) {
+    Camera(Color::Black());
+    GameObject* sparks = Element("Sparks", Canvas(), {0, 0}, {10, 10});
+    auto* ps = sparks->AddComponent<ParticleSystem>();
+    sparks->AddComponent<UiParticleRenderer>()->color = {1, 1, 1, 0.5f};
+    ps->Stop();
+    ps->worldSpace = false;
+    ps->startSpeedMin = ps->startSpeedMax = 0;
+    ps->startSizeMin = ps->startSizeMax = 40;  // canvas units, here pixels
+    ps->startColorMin = ps->startColorMax = {0, 1, 0, 1};
+    ps->Emit(1);
+    Surface frame = Frame();
+    EXPECT_NEAR(At(frame, 50, 50).g, 128, 2);  // half the graphic's alpha over black
+    EXPECT_NEAR(At(frame, 35, 50).g, 128, 2);
+    EXPECT_EQ(At(frame, 25, 50).g, 0);                       // 40 units wide around the centre
+    EXPECT_EQ(rt.Service<RenderSystem>().stats().quads, 1);  // through the canvas only, not twice
+}
+
+TEST_F(AnimRenderFixture, VignetteGoesBelowOrAboveTheInterface) {
+    Camera(Color::White());
+    GameObject* corner = Element("Corner", Canvas(), {-40, 40}, {20, 20});  // the top-left 20 pixels
+    corner->AddComponent<Image>()->color = {1, 0, 0, 1};
+    Vignette& v = Vignette::Get();
+    v.SetIntensity(1);
+    v.SetEnabled(true);
+    Surface below = Frame();
+    EXPECT_EQ(At(below, 5, 5).r, 255);   // the interface on top, untouched
+    EXPECT_LT(At(below, 95, 95).r, 60);  // the world's corner, darkened
+    v.placement = Vignette::Placement::AboveInterface;
+    Surface above = Frame();
+    EXPECT_LT(At(above, 5, 5).r, 60);
+    EXPECT_EQ(At(above, 5, 5).g, 0);
+}
+
+TEST_F(AnimRenderFixture, ClipColourAndFramesReachInterfaceImages) {
+    Picture("blue", {0, 0, 255, 255});
+    auto data =
+        SkeletonData::Parse(Json(R"({"animations": {"fade": {"frames": ["Frames/blue"], "frameRate": 1,
+        "curves": [{"property": "color", "keys": [[0, [1, 1, 1, 1]], [1, [0.5, 1, 1, 0]]]}]}}})"),
+                            "Anim/Badge.json");
+    GameObject* badge = Element("Badge", Canvas(), {0, 0}, {10, 10});
+    auto* image = badge->AddComponent<Image>();
+    auto* anim = badge->AddComponent<SkeletonAnimation>();
+    anim->skeletonData = data.get();
+    anim->SetAnimation(0, "fade", false);
+    Run(0.5);
+    ASSERT_TRUE(image->sprite);
+    EXPECT_EQ(image->sprite->path(), "Frames/blue");
+    EXPECT_NEAR(image->color.a, 0.5f, 1e-4);
+    EXPECT_NEAR(image->color.r, 0.75f, 1e-4);
 }
 
 }  // namespace
