@@ -1,6 +1,7 @@
 #pragma once
 // A headless runtime on a fake clock with a software renderer of a chosen size, and pictures made in code.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,6 +53,15 @@ inline Rgba PixelAt(const SDL_Surface* s, int x, int y) {
 }
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+// A PNG as an RGBA32 surface; null when it cannot be read.
+inline SurfacePtr LoadRgba(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return SurfacePtr(nullptr, SDL_FreeSurface);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return SurfacePtr(rgba, SDL_FreeSurface);
+}
 
 struct RenderFixture : ::testing::Test {
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }

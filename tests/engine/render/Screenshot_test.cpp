@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 
+using testing::LoadRgba;
 using testing::MakePicture;
 using testing::PixelAt;
 using testing::Rgba;
@@ -74,14 +75,6 @@ struct ScreenshotTest : testing::RenderFixture {
         bar->sortingLayerName = "Front";
         bar->color = Color(1, 1, 1, 0.7f);
         bar->transform().SetLocalEulerAngles({0, 60, 0});  // 70 pixels wide on screen
-    }
-
-    static SurfacePtr LoadRgba(const std::string& path) {
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        if (!raw) return SurfacePtr(nullptr, SDL_FreeSurface);
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        return SurfacePtr(rgba, SDL_FreeSurface);
     }
 };
 

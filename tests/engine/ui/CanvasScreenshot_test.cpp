@@ -18,6 +18,7 @@
 namespace engine {
 namespace {
 
+using testing::LoadRgba;
 using testing::MakePicture;
 using testing::PixelAt;
 using testing::Rgba;
@@ -107,14 +108,6 @@ struct CanvasShot : testing::RenderFixture {
         hole->transform().SetAsLastSibling();
     }
 };
-
-SurfacePtr LoadRgba(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return SurfacePtr(nullptr, SDL_FreeSurface);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return SurfacePtr(rgba, SDL_FreeSurface);
-}
 
 TEST_F(CanvasShot, FixtureCanvasMatchesTheGoldenPicture) {
     BuildFixture();
