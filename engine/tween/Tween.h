@@ -166,42 +166,39 @@ TweenHandle Tween::Value(Object& owner, V from, V to, float duration,
     return Launch(std::move(node), duration);
 }
 
+namespace detail {
+// A getter and setter pair over Vec3 for a Vec2 or Vec3 property of a target held by handle.
+template <class T, class Get, class Set>
+std::pair<std::function<Vec3()>, std::function<void(const Vec3&)>> Vec3Accessors(T& target, Get get,
+                                                                                 Set set) {
+    using V = GetterValue<T, Get>;
+    static_assert(std::is_base_of_v<Object, T>, "a tween's target is an engine object");
+    static_assert(std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3>, "shake and punch move a Vec2 or Vec3");
+    Ref<T> ref(target);
+    return {[ref, get]() mutable -> Vec3 {
+                T* p = ref.get();
+                return p ? Vec3(get(*p)) : Vec3{};
+            },
+            [ref, set](const Vec3& v) mutable {
+                if (T* p = ref.get()) set(*p, FromVec3(v, V{}));
+            }};
+}
+}  // namespace detail
+
 template <class T, class Get, class Set>
 TweenHandle Tween::Shake(T& target, Get get, Set set, float duration, detail::GetterValue<T, Get> strength,
                          int vibrato, float randomness, bool fadeOut) {
-    using V = detail::GetterValue<T, Get>;
-    static_assert(std::is_base_of_v<Object, T>, "a tween's target is an engine object");
-    static_assert(std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3>, "Tween::Shake moves a Vec2 or Vec3");
-    Ref<T> ref(target);
-    return ShakeVector(
-        Ref<Object>(ref),
-        [ref, get]() mutable -> Vec3 {
-            T* p = ref.get();
-            return p ? Vec3(get(*p)) : Vec3{};
-        },
-        [ref, set](const Vec3& v) mutable {
-            if (T* p = ref.get()) set(*p, detail::FromVec3(v, V{}));
-        },
-        duration, Vec3(strength), vibrato, randomness, fadeOut, "shake");
+    auto [read, write] = detail::Vec3Accessors(target, get, set);
+    return ShakeVector(Ref<Object>(&target), std::move(read), std::move(write), duration, Vec3(strength),
+                       vibrato, randomness, fadeOut, "shake");
 }
 
 template <class T, class Get, class Set>
 TweenHandle Tween::Punch(T& target, Get get, Set set, detail::GetterValue<T, Get> punch, float duration,
                          int vibrato, float elasticity) {
-    using V = detail::GetterValue<T, Get>;
-    static_assert(std::is_base_of_v<Object, T>, "a tween's target is an engine object");
-    static_assert(std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3>, "Tween::Punch moves a Vec2 or Vec3");
-    Ref<T> ref(target);
-    return PunchVector(
-        Ref<Object>(ref),
-        [ref, get]() mutable -> Vec3 {
-            T* p = ref.get();
-            return p ? Vec3(get(*p)) : Vec3{};
-        },
-        [ref, set](const Vec3& v) mutable {
-            if (T* p = ref.get()) set(*p, detail::FromVec3(v, V{}));
-        },
-        Vec3(punch), duration, vibrato, elasticity, "punch");
+    auto [read, write] = detail::Vec3Accessors(target, get, set);
+    return PunchVector(Ref<Object>(&target), std::move(read), std::move(write), Vec3(punch), duration,
+                       vibrato, elasticity, "punch");
 }
 
 }  // namespace engine
