@@ -6,7 +6,11 @@ namespace game {
 
 DailyTaskData::DailyTaskData(TypeTask typeTask, StateDailyTask state, int taskValue, int taskTarget,
                              int taskRewardCoin)
-    : typeTask(typeTask), state(state), taskValue(taskValue), taskTarget(taskTarget), taskRewardCoin(taskRewardCoin) {}
+    : typeTask(typeTask),
+      state(state),
+      taskValue(taskValue),
+      taskTarget(taskTarget),
+      taskRewardCoin(taskRewardCoin) {}
 
 void DailyTaskData::Fields(engine::Fields& f) {
     EnumNumberField(f, "typeTask", typeTask);

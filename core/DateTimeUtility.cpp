@@ -73,7 +73,8 @@ void DateTimeUtility::ToDayHour(std::string& sb, float totalSecond) {
 }
 
 engine::DateTime DateTimeUtility::LastOfWeek(const engine::DateTime& dt) {
-    int sinceFirstDay = (static_cast<int>(dt.dayOfWeek()) - static_cast<int>(engine::DayOfWeek::Sunday) + 7) % 7;
+    int sinceFirstDay =
+        (static_cast<int>(dt.dayOfWeek()) - static_cast<int>(engine::DayOfWeek::Sunday) + 7) % 7;
     return dt.Date().AddDays(-sinceFirstDay);
 }
 

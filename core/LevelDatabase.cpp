@@ -14,8 +14,8 @@ void LevelDatabase::Fields(engine::Fields& f) {
 
 const MapUIScrollerData* LevelDatabase::Episode(int levelIndex, const char* lookup) const {
     if (levelIndex >= 1 && size_t(levelIndex) <= mapData.size()) return &mapData[size_t(levelIndex) - 1];
-    engine::Log::Error("LevelDatabase '", path(), "': ", lookup, " of episode ", levelIndex, ", the list has ",
-                       mapData.size());
+    engine::Log::Error("LevelDatabase '", path(), "': ", lookup, " of episode ", levelIndex,
+                       ", the list has ", mapData.size());
     return nullptr;
 }
 

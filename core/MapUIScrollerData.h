@@ -11,7 +11,7 @@ namespace game {
 
 class MapUIScrollerData {
 public:
-    std::string level;  // the episode's label
+    std::string level;     // the episode's label
     int allItemCount = 0;  // objects to find in the episode
     std::vector<ItemUIScrollerData> listItem;
 

@@ -2,4 +2,5 @@
 
 #include "engine/data/EnumNames.h"
 
-ENGINE_ENUM(game::StateSpin, {"SpinNormal", game::StateSpin::SpinNormal}, {"SpinVip", game::StateSpin::SpinVip})
+ENGINE_ENUM(game::StateSpin, {"SpinNormal", game::StateSpin::SpinNormal},
+            {"SpinVip", game::StateSpin::SpinVip})

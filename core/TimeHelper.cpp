@@ -19,7 +19,8 @@ std::string TimeHelper::GetCountdownToEndOfDay() {
     engine::DateTime end = now.Date().AddSeconds(int64_t(kSecondsPerDay) - 1);
     int64_t span = std::max<int64_t>(0, now.SecondsUntil(end));
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(span / 3600), int(span % 3600 / 60), int(span % 60));
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(span / 3600), int(span % 3600 / 60),
+                  int(span % 60));
     return text;
 }
 

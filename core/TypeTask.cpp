@@ -11,6 +11,7 @@ ENGINE_ENUM(game::TypeTask, {"UerSpin3Time", game::TypeTask::UerSpin3Time},
             {"Collect10StaskCoins", game::TypeTask::Collect10StaskCoins},
             {"Complete1Event", game::TypeTask::Complete1Event},
             {"User2BoosterInEvent", game::TypeTask::User2BoosterInEvent},
-            {"Finish2Map", game::TypeTask::Finish2Map}, {"PlayGame10Minute", game::TypeTask::PlayGame10Minute},
+            {"Finish2Map", game::TypeTask::Finish2Map},
+            {"PlayGame10Minute", game::TypeTask::PlayGame10Minute},
             {"PlayGame20Minute", game::TypeTask::PlayGame20Minute},
             {"Found300Items", game::TypeTask::Found300Items})
