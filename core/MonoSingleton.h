@@ -2,6 +2,8 @@
 // A service found or made on first use and kept across scene loads: T::Instance() never gives none.
 // A second copy that wakes while one is registered destroys its own object.
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/TypeLabel.h"
