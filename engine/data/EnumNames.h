@@ -34,6 +34,8 @@ public:
         return {};
     }
     static bool HasNames() { return !Table().empty(); }
+    // Every name with its value, in registration order.
+    static const std::vector<std::pair<std::string, E>>& Entries() { return Table(); }
     static std::string List() {
         std::string out;
         for (auto& [n, v] : Table()) out += (out.empty() ? "" : ", ") + n;

@@ -1,0 +1,79 @@
+#pragma once
+// Owner of the live save record. Created in the start-up scene and kept across scene loads: it reads the
+// record when it wakes, hands it to every IDataPersistence component, collects their copies back before
+// each write, and after every scene load saves and reads the record back as a new object.
+// Also holds the selection of the current play (normal or event map) and the key count.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DataHandler.h"
+#include "core/GameData.h"
+#include "core/MapCellDataSO.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Object.h"
+#include "engine/runtime/Scene.h"
+#include "engine/runtime/Signal.h"
+
+namespace game {
+
+class DataManager : public engine::Component {
+public:
+    static engine::Ref<DataManager> instance;
+    static engine::Ref<DataManager> Instance() { return instance; }
+    // The new key count, at every write of the key count (also an unchanged one). Static: it outlives
+    // scene loads, so subscribers drop their connection when they are disabled.
+    static engine::Signal<int> OnKeyChanged;
+
+    std::string key = "DataSave";  // the save-store key of the record
+    // The live record, replaced at every LoadGame: read it through instance when acting, keep no
+    // pointer into it.
+    std::unique_ptr<GameData> gameData;
+    // The IDataPersistence components found at the last load, in the engine's listing order.
+    std::vector<engine::Ref<engine::Component>> dataPersistenceObjects;
+    std::unique_ptr<game::DataHandler> dataHandler;
+
+    // The current play; never saved, kept as long as this component lives.
+    bool isEventMap = false;
+    int eventMapIndex = 0;  // event maps count from 1
+
+    // The handler for key, made on first use.
+    game::DataHandler& DataHandler();
+
+    int Key() const;
+    void SetKey(int value);
+
+    // The stored record (a new game when none can be read), its missing map records, then LoadData on
+    // every persistence component now loaded.
+    void LoadGame();
+    // SaveData on every live persistence component found at the last load, then the write. Writes
+    // nothing while none was found.
+    void SaveGame();
+    void NewGame();
+    // Appends {m, 1} for each map card m (1..N) the record has no progress for, in map order.
+    void LoadMapDatas();
+    void InitData();
+    // The map cards 1, 2, ... up to the first missing one (at most 200).
+    std::vector<engine::Ref<MapCellDataSO>> LoadMapData();
+
+    // The episode whose find list a counter plays: itself below the bound (9, and 11 from map 8 on),
+    // past it the replay of episodes 4 to 8 by the counter mod 8.
+    int Level(int levelIndex) const;
+
+    void Fields(engine::Fields& f) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
+    std::vector<engine::Ref<engine::Component>> FindAllDataPersistenceObjects() const;
+
+    engine::Connection sceneLoaded_;
+};
+
+}  // namespace game

@@ -1,0 +1,3 @@
+#include "core/MapDataRefefrence.h"
+
+ENGINE_ASSET(game::MapDataRefefrence)

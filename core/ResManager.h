@@ -1,0 +1,55 @@
+#pragma once
+// The game's static content by path: find lists, map and event cards, object pictures; and the content
+// its scene hands it (object templates, event-map references). Kept across scene loads; a second copy
+// destroys its own object. The lookups need no instance and never fail loudly: a missing asset is none.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameEvent.h"
+#include "core/LevelDatabase.h"
+#include "core/MapCellDataSO.h"
+#include "core/MapCellEventTimeLimitDataSO.h"
+#include "core/ResItem.h"
+#include "engine/render/Sprite.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Object.h"
+
+namespace game {
+
+class ResManager : public engine::Component {
+public:
+    static engine::Ref<ResManager> instance;
+
+    engine::Ref<GameEvent> onDownloadMapFinished;  // never raised
+    engine::Ref<GameEvent> onCheckMapDownloaded;   // never raised
+    engine::Ref<MapCellEventTimeLimitDataSO> currentMapCellEvent;
+    engine::Ref<ResItem> resItem;
+    // Addresses of the event maps' downloadable pictures; entry n - 1 is event map n.
+    std::vector<std::string> mapEvents;
+
+    // The registered ResManager, else the first active one in the loaded scenes (then remembered);
+    // may be none.
+    static engine::Ref<ResManager> Get();
+
+    // "Database/LevelDataBase/Map<map>"
+    static engine::Ref<LevelDatabase> GetLevelDatabaseByIndex(int mapIndex);
+    // "Database/EventLevelDatabase/Event<event>"
+    static engine::Ref<LevelDatabase> GetLevelDatabaseEventByIndex(int mapIndex);
+    // "Database/MapCellData/Map <map>" (with the blank); a failure while loading is an error line.
+    static engine::Ref<MapCellDataSO> GetMapCellDataByIndex(int mapId);
+    static engine::Ref<MapCellDataSO> GetMapCellData(int mapIndex);
+    // None below 0; the black-and-white folder above 7.
+    static engine::Ref<MapCellEventTimeLimitDataSO> GetMapCellEventTimeLimitDataSOByIndex(int index);
+    // "ImgItem/ImgItemMap/<name>"; a name that is not one plain path part is refused with an error line.
+    static engine::Ref<engine::Sprite> GetSpriteByName(std::string_view name);
+    // "ImgItem/Event<event>/<name>"
+    static engine::Ref<engine::Sprite> GetSpriteEvent(std::string_view name, int eventIndex);
+
+    void Fields(engine::Fields& f) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game
