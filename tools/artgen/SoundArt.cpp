@@ -1,0 +1,4 @@
+#include "tools/artgen/SoundArt.h"
+namespace artgen {
+void WriteSoundArt(Output&) {}
+}  // namespace artgen

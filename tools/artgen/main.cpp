@@ -1,0 +1,49 @@
+// artgen [--out DIR]: draws and synthesises the game's placeholder pictures and sounds into DIR
+// (default: the repository's content/). Same inputs, same bytes.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "tools/artgen/Glyphs.h"
+#include "tools/artgen/InterfaceArt.h"
+#include "tools/artgen/LoadingArt.h"
+#include "tools/artgen/LoadingBackgrounds.h"
+#include "tools/artgen/Output.h"
+#include "tools/artgen/SoundArt.h"
+
+namespace {
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kUsage = "usage: artgen [--out DIR]\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string root = HO_DEFAULT_CONTENT;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+            root = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            std::cerr << "artgen: unknown option " << argv[i] << "\n" << kUsage;
+            return 2;
+        }
+    }
+    artgen::Glyphs glyphs(kEmojiFont, kLetterFont);
+    if (!glyphs.ok()) {
+        std::cerr << "artgen: cannot open font " << glyphs.error() << "\n";
+        return 1;
+    }
+    artgen::Output out(root);
+    artgen::WriteInterfaceArt(out, glyphs);
+    artgen::WriteLoadingBackgrounds(out, glyphs);
+    artgen::WriteLoadingArt(out, glyphs);
+    artgen::WriteSoundArt(out);
+    if (out.failed() > 0) {
+        std::cerr << "artgen: " << out.failed() << " files could not be written under " << root << "\n";
+        return 1;
+    }
+    std::cout << "artgen: wrote " << out.written() << " files under " << root << "\n";
+    return 0;
+}
