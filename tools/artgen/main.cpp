@@ -1,6 +1,7 @@
 // artgen [--out DIR]: draws and synthesises the game's placeholder pictures and sounds into DIR
 // (default: the repository's content/). Same inputs, same bytes.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -20,7 +21,11 @@ constexpr const char* kUsage = "usage: artgen [--out DIR]\n";
 int main(int argc, char** argv) {
     std::string root = HO_DEFAULT_CONTENT;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--out") == 0) {
+            if (i + 1 == argc) {
+                std::cerr << "artgen: --out needs a folder\n" << kUsage;
+                return 2;
+            }
             root = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::cout << kUsage;
@@ -29,6 +34,13 @@ int main(int argc, char** argv) {
             std::cerr << "artgen: unknown option " << argv[i] << "\n" << kUsage;
             return 2;
         }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
+    if (ec || !std::filesystem::is_directory(root)) {
+        std::cerr << "artgen: cannot use " << root << " as the output folder"
+                  << (ec ? ": " + ec.message() : std::string(": not a folder")) << "\n";
+        return 1;
     }
     artgen::Glyphs glyphs(kEmojiFont, kLetterFont);
     if (!glyphs.ok()) {
