@@ -176,7 +176,7 @@ void Icons(Output& out, Glyphs& glyphs) {
         cairo_save(img.cr());
         cairo_translate(img.cr(), 64, 64);
         cairo_rotate(img.cr(), -M_PI / 4);
-        DrawKey(img.cr(), 0, 0, 150);
+        DrawKey(img.cr(), 0, 0, 138);
         cairo_restore(img.cr());
         out.Png("Sprites/UI/IconKey.png", img);
     }

@@ -9,171 +9,16 @@
 #include "tools/artgen/Image.h"
 #include "tools/artgen/Output.h"
 #include "tools/artgen/Paint.h"
+#include "tools/artgen/Scenery.h"
 
 namespace artgen {
 
 namespace {
 
-constexpr int kW = 1080, kH = 1920;  // px, portrait
+constexpr int kW = kSceneWidth, kH = kSceneHeight;
 constexpr double kTau = 2 * M_PI;
 
-double Rand(engine::RandomSource& rng, double lo, double hi) {
-    return rng.Range(float(lo), float(hi));
-}
-
-// Three stops down the picture: top at 0, middle at yMid, bottom from yEnd on.
-void Sky(cairo_t* cr, Rgb top, Rgb mid, double yMid, Rgb bottom, double yEnd) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, yEnd);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, yMid / yEnd, mid.r, mid.g, mid.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-}
-
-// A rolling ridge across the picture, filled down to yBottom: y = base - sum of sines.
-void Ridge(cairo_t* cr, double base, double a1, double f1, double p1, double a2, double f2, double p2,
-           double yBottom, Rgb top, Rgb bottom) {
-    cairo_move_to(cr, -10, yBottom);
-    double highest = base;
-    for (int x = -10; x <= kW + 10; x += 8) {
-        const double y =
-            base - a1 * std::sin(kTau * f1 * x / kW + p1) - a2 * std::sin(kTau * f2 * x / kW + p2);
-        highest = std::min(highest, y);
-        cairo_line_to(cr, x, y);
-    }
-    cairo_line_to(cr, kW + 10, yBottom);
-    cairo_close_path(cr);
-    SetVertical(cr, highest, yBottom, top, bottom);
-    cairo_fill(cr);
-}
-
-void Sun(cairo_t* cr, double cx, double cy, double r, Rgb c) {
-    Glow(cr, cx, cy, r * 3.2, r * 3.2, Shade(c, 0.5), 0.55);
-    cairo_arc(cr, cx, cy, r, 0, kTau);
-    SetVertical(cr, cy - r, cy + r, Shade(c, 0.45), c);
-    cairo_fill(cr);
-}
-
-void RoundTree(cairo_t* cr, double x, double ground, double h, Rgb leaves) {
-    RoundedRect(cr, x - h * 0.05, ground - h * 0.5, h * 0.1, h * 0.5, h * 0.03);
-    SetColor(cr, Hex(0x8A5A3C));
-    cairo_fill(cr);
-    const double cy = ground - h * 0.68, r = h * 0.3;
-    cairo_arc(cr, x, cy, r, 0, kTau);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x - r * 0.6, cy + r * 0.35, r * 0.65, 0, kTau);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + r * 0.6, cy + r * 0.3, r * 0.7, 0, kTau);
-    SetVertical(cr, cy - r, cy + r, Shade(leaves, 0.18), Shade(leaves, -0.15));
-    cairo_fill(cr);
-    cairo_arc(cr, x - r * 0.3, cy - r * 0.35, r * 0.3, 0, kTau);
-    SetColor(cr, Shade(leaves, 0.3), 0.5);
-    cairo_fill(cr);
-}
-
-struct Window {
-    Rgb glass, frame;
-    bool shutters;
-    Rgb shutter;
-};
-
-void DrawWindow(cairo_t* cr, double x, double y, double w, double h, const Window& win) {
-    if (win.shutters) {
-        for (double sx : {x - w * 0.42, x + w}) {
-            RoundedRect(cr, sx, y, w * 0.42, h, 3);
-            SetColor(cr, win.shutter);
-            cairo_fill(cr);
-        }
-    }
-    RoundedRect(cr, x - 4, y - 4, w + 8, h + 8, 6);
-    SetColor(cr, win.frame);
-    cairo_fill(cr);
-    RoundedRect(cr, x, y, w, h, 4);
-    SetVertical(cr, y, y + h, Shade(win.glass, 0.25), win.glass);
-    cairo_fill(cr);
-    cairo_move_to(cr, x + w / 2, y);
-    cairo_line_to(cr, x + w / 2, y + h);
-    cairo_move_to(cr, x, y + h * 0.45);
-    cairo_line_to(cr, x + w, y + h * 0.45);
-    SetColor(cr, win.frame);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-}
-
-struct House {
-    double x, w, h;  // left edge, wall width and height (px)
-    Rgb wall, roof;
-    int floors, columns;
-};
-
-// A gabled house standing on ground; skew (radians) leans it for the spooky town.
-void DrawHouse(cairo_t* cr, const House& hs, double ground, const Window& win, Rgb door, double skew,
-               engine::RandomSource& rng, double litShare = 1.0) {
-    cairo_save(cr);
-    cairo_translate(cr, hs.x + hs.w / 2, ground);
-    cairo_rotate(cr, skew);
-    const double l = -hs.w / 2, top = -hs.h, roofH = hs.w * 0.55;
-    // Chimney behind the roof.
-    RoundedRect(cr, l + hs.w * 0.68, top - roofH * 0.8, hs.w * 0.12, roofH * 0.7, 3);
-    SetColor(cr, Shade(hs.roof, -0.2));
-    cairo_fill(cr);
-    RoundedRect(cr, l, top, hs.w, hs.h + 4, 6);
-    SetVertical(cr, top, 0, Shade(hs.wall, 0.08), Shade(hs.wall, -0.1));
-    cairo_fill(cr);
-    // Roof: a gable with a soft overhang, lit on its left slope.
-    cairo_move_to(cr, l - 16, top + 8);
-    cairo_line_to(cr, 0, top - roofH);
-    cairo_line_to(cr, -l + 16, top + 8);
-    cairo_close_path(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColor(cr, hs.roof);
-    cairo_set_line_width(cr, 10);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-    cairo_move_to(cr, l - 16, top + 8);
-    cairo_line_to(cr, 0, top - roofH);
-    cairo_line_to(cr, 0, top + 8);
-    cairo_close_path(cr);
-    SetColor(cr, Shade(hs.roof, 0.15));
-    cairo_fill(cr);
-    cairo_arc(cr, 0, top - roofH * 0.45, hs.w * 0.07, 0, kTau);
-    SetColor(cr, win.frame);
-    cairo_fill(cr);
-    cairo_arc(cr, 0, top - roofH * 0.45, hs.w * 0.05, 0, kTau);
-    SetColor(cr, win.glass);
-    cairo_fill(cr);
-    // Windows, floor by floor; the door on the ground floor.
-    const double floorH = hs.h / hs.floors;
-    const double ww = std::min(hs.w / (hs.columns * 2.2), floorH * 0.42), wh = ww * 1.35;
-    const int doorColumn = hs.columns / 2;
-    for (int f = 0; f < hs.floors; ++f) {
-        for (int c = 0; c < hs.columns; ++c) {
-            const double cx = l + hs.w * (c + 0.5) / hs.columns;
-            if (f == hs.floors - 1 && c == doorColumn) {
-                const double dw = ww * 1.15, dh = floorH * 0.72;
-                cairo_move_to(cr, cx - dw / 2, 0);
-                cairo_line_to(cr, cx - dw / 2, -dh + dw / 2);
-                cairo_arc(cr, cx, -dh + dw / 2, dw / 2, M_PI, 2 * M_PI);
-                cairo_line_to(cr, cx + dw / 2, 0);
-                cairo_close_path(cr);
-                SetVertical(cr, -dh, 0, Shade(door, 0.1), Shade(door, -0.15));
-                cairo_fill(cr);
-                cairo_arc(cr, cx + dw * 0.25, -dh * 0.45, 4, 0, kTau);
-                SetColor(cr, Hex(0xF5C244));
-                cairo_fill(cr);
-                continue;
-            }
-            Window w = win;
-            if (Rand(rng, 0, 1) > litShare) w.glass = Shade(hs.wall, -0.45);
-            DrawWindow(cr, cx - ww / 2, top + floorH * f + floorH * 0.28, ww, wh, w);
-        }
-    }
-    cairo_restore(cr);
-}
-
-// ---- LoadingBg1: a sunny town with a clock tower ----
+// LoadingBg1: a sunny town with a clock tower.
 
 void ClockTower(cairo_t* cr, double cx, double ground, Rgb wall, Rgb roof) {
     const double w = 150, top = ground - 560;
@@ -292,10 +137,8 @@ void Flowers(cairo_t* cr, double x, double y, double w, engine::RandomSource& rn
     }
 }
 
-void Town(Output& out) {
-    engine::RandomSource rng(101);
-    Image img(kW, kH);
-    cairo_t* cr = img.cr();
+// Sky, hills, and a paler back row of houses around the clock tower.
+void TownSkyline(cairo_t* cr, engine::RandomSource& rng) {
     Sky(cr, Hex(0x6FBDEB), Hex(0xA9DCF4), 700, Hex(0xE2F5FB), 1150);
     Sun(cr, 820, 320, 92, Hex(0xFFD95A));
     Cloud(cr, 260, 440, 380, Hex(0xFFFFFF), 0.95);
@@ -319,7 +162,10 @@ void Town(Output& out) {
         x += w + Rand(rng, 6, 30);
     }
     ClockTower(cr, 540, 1330, Mix(Hex(0xE8D7C0), haze, 0.15), Mix(Hex(0x7E66B0), haze, 0.15));
-    // Front row.
+}
+
+// The front row with trees and flower boxes, the pavement and a cobbled street, lamps and bunting.
+void TownStreet(cairo_t* cr, engine::RandomSource& rng) {
     const Window win{Hex(0xBFE6F7), Hex(0xFFFFFF), true, Hex(0x6F9FCF)};
     const House front[] = {{-40, 230, 400, Hex(0xF6C6A0), Hex(0xD9735B), 2, 2},
                            {200, 200, 330, Hex(0xBFD9F2), Hex(0x5E8FBF), 2, 2},
@@ -352,10 +198,17 @@ void Town(Output& out) {
     LampPost(cr, 110, 1580, 230);
     LampPost(cr, 970, 1580, 230);
     Bunting(cr, 110, 1300, 970, 1300, 110, rng);
+}
+
+void Town(Output& out) {
+    engine::RandomSource rng(101);
+    Image img(kW, kH);
+    TownSkyline(img.cr(), rng);
+    TownStreet(img.cr(), rng);
     out.Png("Sprites/Loading/LoadingBg1.png", img);
 }
 
-// ---- LoadingBg2: desert with pyramids and an oasis ----
+// LoadingBg2: desert with pyramids and an oasis.
 
 void Pyramid(cairo_t* cr, double apexX, double apexY, double base, double halfW, double ridgeX, Rgb lit,
              Rgb shade) {
@@ -386,38 +239,6 @@ void Pyramid(cairo_t* cr, double apexX, double apexY, double base, double halfW,
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_restore(cr);
-}
-
-void Palm(cairo_t* cr, double x, double ground, double h, double lean) {
-    const Rgb trunk = Hex(0xA8784E), leaf = Hex(0x5DB85A);
-    const double tx = x + lean * h, ty = ground - h;
-    for (int i = 0; i < 9; ++i) {
-        const double t0 = i / 9.0, t1 = (i + 1) / 9.0;
-        auto px = [&](double t) { return x + lean * h * t * t; };
-        cairo_move_to(cr, px(t0), ground - h * t0);
-        cairo_line_to(cr, px(t1), ground - h * t1);
-        SetColor(cr, i % 2 ? trunk : Shade(trunk, -0.12));
-        cairo_set_line_width(cr, h * (0.085 - 0.03 * t0));
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    }
-    for (int i = 0; i < 7; ++i) {
-        const double a = -M_PI / 2 + (i - 3) * 0.5;
-        const double len = h * 0.55;
-        const double ex = tx + len * std::cos(a) * 1.1, ey = ty + len * std::sin(a) * 0.55 + len * 0.35;
-        const double mx = tx + len * 0.55 * std::cos(a), my = ty + len * 0.55 * std::sin(a) - len * 0.12;
-        cairo_move_to(cr, tx, ty);
-        cairo_curve_to(cr, mx - 14, my - 10, ex, ey - 18, ex, ey);
-        cairo_curve_to(cr, ex - 6, ey + 4, mx + 10, my + 18, tx, ty + 6);
-        cairo_close_path(cr);
-        SetColor(cr, i % 2 ? leaf : Shade(leaf, -0.15));
-        cairo_fill(cr);
-    }
-    for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, tx - 8 + i * 9, ty + 8, 8, 0, kTau);
-        SetColor(cr, Hex(0x8A5A3C));
-        cairo_fill(cr);
-    }
 }
 
 void Desert(Output& out, Glyphs& glyphs) {
@@ -465,7 +286,7 @@ void Desert(Output& out, Glyphs& glyphs) {
     out.Png("Sprites/Loading/LoadingBg2.png", img);
 }
 
-// ---- LoadingBg3: a spooky town at night ----
+// LoadingBg3: a spooky town at night.
 
 void Branch(cairo_t* cr, double x, double y, double len, double angle, double width, int depth,
             engine::RandomSource& rng) {
@@ -546,10 +367,8 @@ void Manor(cairo_t* cr, double cx, double ground, const Window& win, engine::Ran
     cairo_fill(cr);
 }
 
-void Spooky(Output& out, Glyphs& glyphs) {
-    engine::RandomSource rng(303);
-    Image img(kW, kH);
-    cairo_t* cr = img.cr();
+// Stars, the moon with bats before it, drifting clouds.
+void NightSky(cairo_t* cr, Glyphs& glyphs, engine::RandomSource& rng) {
     Sky(cr, Hex(0x15123A), Hex(0x35296A), 800, Hex(0x6E4E8E), 1300);
     for (int i = 0; i < 150; ++i) {
         const double x = Rand(rng, 0, kW), y = Rand(rng, 0, 1050), r = Rand(rng, 1.2, 3.2);
@@ -578,7 +397,10 @@ void Spooky(Output& out, Glyphs& glyphs) {
     const double bats[5][3] = {
         {540, 300, 70}, {880, 250, 56}, {930, 560, 64}, {380, 500, 48}, {650, 190, 40}};
     for (const auto& b : bats) glyphs.EmojiTinted(cr, "🦇", b[0], b[1], b[2], Hex(0x1C1733));
-    // The manor on its hill, then the crooked street in front.
+}
+
+// The manor on its hill, then the crooked street in front of it.
+void HauntedStreet(cairo_t* cr, Glyphs& glyphs, engine::RandomSource& rng) {
     cairo_move_to(cr, -20, 1330);
     cairo_curve_to(cr, 60, 1000, 420, 980, 620, 1330);
     cairo_close_path(cr);
@@ -601,7 +423,10 @@ void Spooky(Output& out, Glyphs& glyphs) {
         DrawHouse(cr, row[i], 1490, lit, Hex(0x2A2040), skews[i], rng, 0.65);
     }
     glyphs.EmojiTinted(cr, "🐈", 505, 1005, 70, Hex(0x161229));
-    // Fog, graveyard and pumpkins.
+}
+
+// Fog, a fenced graveyard with a path through it, and pumpkins.
+void Graveyard(cairo_t* cr, Glyphs& glyphs, engine::RandomSource& rng) {
     cairo_rectangle(cr, 0, 1480, kW, kH - 1480);
     SetVertical(cr, 1480, kH, Hex(0x2F2750), Hex(0x1A1630));
     cairo_fill(cr);
@@ -637,10 +462,18 @@ void Spooky(Output& out, Glyphs& glyphs) {
     glyphs.Emoji(cr, "🎃", 190, 1770, 130);
     Glow(cr, 910, 1800, 90, 55, Hex(0xFF9A3C), 0.3);
     glyphs.Emoji(cr, "🎃", 910, 1795, 96);
+}
+
+void Spooky(Output& out, Glyphs& glyphs) {
+    engine::RandomSource rng(303);
+    Image img(kW, kH);
+    NightSky(img.cr(), glyphs, rng);
+    HauntedStreet(img.cr(), glyphs, rng);
+    Graveyard(img.cr(), glyphs, rng);
     out.Png("Sprites/Loading/LoadingBg3.png", img);
 }
 
-// ---- LoadingBg4: seaside with a lighthouse ----
+// LoadingBg4: seaside with a lighthouse.
 
 void Sailboat(cairo_t* cr, double x, double y, double s, Rgb hull, Rgb sail) {
     cairo_move_to(cr, x - 50 * s, y);
@@ -786,10 +619,8 @@ void Umbrella(cairo_t* cr, double x, double ground) {
     cairo_fill(cr);
 }
 
-void Seaside(Output& out) {
-    engine::RandomSource rng(404);
-    Image img(kW, kH);
-    cairo_t* cr = img.cr();
+// Sky with gulls, the sea with boats, and the lighthouse on its rocks.
+void SeaAndSky(cairo_t* cr, engine::RandomSource& rng) {
     Sky(cr, Hex(0x62BCEC), Hex(0xA6DCF3), 600, Hex(0xE6F6FB), 960);
     Sun(cr, 230, 300, 90, Hex(0xFFE07A));
     Cloud(cr, 640, 360, 320, Hex(0xFFFFFF), 0.9);
@@ -839,7 +670,10 @@ void Seaside(Output& out) {
     Rocks(cr, 860, 1260, 320, rng);
     Lighthouse(cr, 870, 1230, 660);
     Rocks(cr, 900, 1330, 260, rng);
-    // Beach: foam, wet sand, dry sand.
+}
+
+// Foam, wet sand, dry sand; a palm, a towel under an umbrella, starfish and shells.
+void Beach(cairo_t* cr) {
     cairo_move_to(cr, 0, 1440);
     for (int x = 0; x <= kW; x += 10) cairo_line_to(cr, x, 1420 + 16 * std::sin(x * 0.012 + 0.6));
     cairo_line_to(cr, kW, kH);
@@ -861,7 +695,6 @@ void Seaside(Output& out) {
     cairo_close_path(cr);
     SetVertical(cr, 1500, kH, Hex(0xF9E4B4), Hex(0xF0CE92));
     cairo_fill(cr);
-    // Palm, towel and umbrella, starfish and shells.
     Palm(cr, 60, 1640, 440, 0.3);
     cairo_save(cr);
     cairo_translate(cr, 690, 1730);
@@ -906,6 +739,13 @@ void Seaside(Output& out) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
+}
+
+void Seaside(Output& out) {
+    engine::RandomSource rng(404);
+    Image img(kW, kH);
+    SeaAndSky(img.cr(), rng);
+    Beach(img.cr());
     out.Png("Sprites/Loading/LoadingBg4.png", img);
 }
 

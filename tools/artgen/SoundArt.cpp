@@ -24,7 +24,7 @@ Tone Sine(double start, double length, double freq, double amp, double decay = 0
     return t;
 }
 
-// ---- Effects ----
+// Effects.
 
 Sound MapTap(engine::RandomSource& rng) {
     Sound s(0.12);
@@ -290,7 +290,7 @@ void Effects(Output& out) {
     }
 }
 
-// ---- Music: each piece is a whole number of bars, rendered round a loop so its ends meet ----
+// Music: each piece is a whole number of bars, rendered round a loop so its ends meet.
 
 struct Note {
     double beat, beats, midi;
@@ -303,7 +303,6 @@ public:
 
     double Time(double beat) const { return beat * beat_; }
     Sound& sound() { return sound_; }
-    engine::RandomSource& rng() { return rng_; }
 
     void Pad(double at, double beats, std::initializer_list<double> chord, double amp) {
         for (double n : chord) {
