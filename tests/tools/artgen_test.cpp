@@ -202,7 +202,7 @@ void CheckSlicesAndCells(const std::string& root) {
         SCOPED_TRACE(name);
         const Png png = ReadPng(root + "/Sprites/UI/" + name + ".png");
         const auto j =
-            nlohmann::json::parse(ReadFile(root + "/Sprites/UI/" + name + ".json"), nullptr, false);
+            nlohmann::json::parse(ReadFile(root + "/Sprites/UI/" + name + ".png.meta"), nullptr, false);
         ASSERT_TRUE(j.contains("border") && j["border"].is_array() && j["border"].size() == 4) << j.dump();
         const int left = j["border"][0], bottom = j["border"][1], right = j["border"][2],
                   top = j["border"][3];

@@ -38,7 +38,7 @@ void Panel(Output& out) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     out.Png("Sprites/UI/PopupPanel.png", img);
-    Border(out, "Sprites/UI/PopupPanel.json", 72, 72, 72, 72);
+    Border(out, "Sprites/UI/PopupPanel.png.meta", 72, 72, 72, 72);
 }
 
 void Ribbon(Output& out) {
@@ -79,7 +79,7 @@ void Ribbon(Output& out) {
         cairo_set_dash(cr, nullptr, 0, 0);
     }
     out.Png("Sprites/UI/TitleRibbon.png", img);
-    Border(out, "Sprites/UI/TitleRibbon.json", 150, 0, 150, 0);
+    Border(out, "Sprites/UI/TitleRibbon.png.meta", 150, 0, 150, 0);
 }
 
 void Button(Output& out, const std::string& name, Rgb base) {
@@ -100,7 +100,7 @@ void Button(Output& out, const std::string& name, Rgb base) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     out.Png("Sprites/UI/" + name + ".png", img);
-    Border(out, "Sprites/UI/" + name + ".json", 56, 64, 56, 60);
+    Border(out, "Sprites/UI/" + name + ".png.meta", 56, 64, 56, 60);
 }
 
 void CloseButton(Output& out) {
@@ -151,7 +151,7 @@ void LoadingBar(Output& out) {
         SetVertical(cr, 8, 56, Hex(0x2E2446), Hex(0x4A3C66), 0.75);
         cairo_fill(cr);
         out.Png("Sprites/UI/LoadingBarFrame.png", img);
-        Border(out, "Sprites/UI/LoadingBarFrame.json", 32, 0, 32, 0);
+        Border(out, "Sprites/UI/LoadingBarFrame.png.meta", 32, 0, 32, 0);
     }
     Image img(704, 48);
     cairo_t* cr = img.cr();
@@ -162,7 +162,7 @@ void LoadingBar(Output& out) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
     cairo_fill(cr);
     out.Png("Sprites/UI/LoadingBarFill.png", img);
-    Border(out, "Sprites/UI/LoadingBarFill.json", 24, 0, 24, 0);
+    Border(out, "Sprites/UI/LoadingBarFill.png.meta", 24, 0, 24, 0);
 }
 
 void Icons(Output& out, Glyphs& glyphs) {
