@@ -1,0 +1,38 @@
+#include "services/InternetTracking.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/platform/Device.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Runtime.h"
+
+namespace game {
+
+void InternetTracking::Awake() {
+    if (!instance_) instance_ = engine::Ref<InternetTracking>(this);
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void InternetTracking::Start() {
+    if (engine::Device::Get().IsNetworkReachable())
+        CheckConnected();
+    else
+        InternetConnected = false;
+}
+
+void InternetTracking::OnDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+void InternetTracking::CheckConnected() {
+    ++probesStarted_;
+    StartRoutine(Probe());  // probes started together run side by side
+}
+
+engine::Routine InternetTracking::Probe() {
+    co_await engine::NextFrame();
+    InternetConnected = probeResult_ ? *probeResult_ : engine::Device::Get().IsNetworkReachable();
+}
+
+ENGINE_COMPONENT(InternetTracking)
+
+}  // namespace game
