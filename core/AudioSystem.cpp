@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 constexpr float kMinPitch = 0.95f, kMaxPitch = 1.05f;  // drawn anew for every button-like sound
-constexpr int kMouse = 0;                               // pointer id of the mouse; touches count from 1
+constexpr int kMouse = 0;                              // pointer id of the mouse; touches count from 1
 }  // namespace
 
 void AudioSystem::Fields(engine::Fields& f) {
@@ -85,10 +85,18 @@ void AudioSystem::PlayHere(int index) {
     if (clip) PlaySound(clip, transform().position(), 1, engine::Random::Range(kMinPitch, kMaxPitch));
 }
 
-void AudioSystem::PlayButton() { PlayHere(kSfxButton); }
-void AudioSystem::PlayMew() { PlayHere(kSfxMew); }
-void AudioSystem::PlayDuck() { PlayHere(kSfxDuck); }
-void AudioSystem::PlayDe() { PlayHere(kSfxDe); }
+void AudioSystem::PlayButton() {
+    PlayHere(kSfxButton);
+}
+void AudioSystem::PlayMew() {
+    PlayHere(kSfxMew);
+}
+void AudioSystem::PlayDuck() {
+    PlayHere(kSfxDuck);
+}
+void AudioSystem::PlayDe() {
+    PlayHere(kSfxDe);
+}
 
 void AudioSystem::PlayMusic(const engine::Ref<engine::AudioClip>& clip) {
     if (!_musicSource) return;

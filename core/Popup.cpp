@@ -36,7 +36,8 @@ void Popup::ShowBackScreen(bool isActive) {
         engine::GameObject* dimmer = engine::Instantiate(popupController->blackScreen, &parent);
         if (!dimmer) return;
         // Directly behind the popup: the dimmer takes the popup's place and the popup moves up one.
-        if (transform().parent() == &parent) dimmer->transform().SetSiblingIndex(transform().GetSiblingIndex());
+        if (transform().parent() == &parent)
+            dimmer->transform().SetSiblingIndex(transform().GetSiblingIndex());
         auto* group = dimmer->GetComponent<engine::FadingGroup>();
         if (!group) group = dimmer->AddComponent<engine::FadingGroup>();
         _blackCanvasGroup = engine::Ref<engine::FadingGroup>(group);

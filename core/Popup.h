@@ -17,14 +17,14 @@ class PopupController;
 
 class Popup : public engine::Component {
 public:
-    static constexpr float kShowSeconds = 0.5f;        // scale in, and the dimmer's fade in and out
-    static constexpr float kFadeDelaySeconds = 0.3f;   // before the popup fades out
-    static constexpr float kFadeSeconds = 0.25f;       // the popup's fade out
-    static constexpr float kHideScaleSeconds = 0.6f;   // scale out, then the popup goes
+    static constexpr float kShowSeconds = 0.5f;       // scale in, and the dimmer's fade in and out
+    static constexpr float kFadeDelaySeconds = 0.3f;  // before the popup fades out
+    static constexpr float kFadeSeconds = 0.25f;      // the popup's fade out
+    static constexpr float kHideScaleSeconds = 0.6f;  // scale out, then the popup goes
 
     game::PopupName PopupName = game::PopupName::PopupNotification;  // set on the template; read by nothing
     engine::Ref<PopupController> popupController;                    // the controller that showed it
-    engine::Ref<engine::FadingGroup> _blackCanvasGroup;               // its dimmer while that exists
+    engine::Ref<engine::FadingGroup> _blackCanvasGroup;              // its dimmer while that exists
 
     // A value for the popup, before Show; nothing in the base.
     virtual void Init(int i);

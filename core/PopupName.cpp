@@ -6,11 +6,12 @@ namespace game {
 
 using P = PopupName;
 ENGINE_ENUM(PopupName, {"PopupNotification", P::PopupNotification}, {"PopupBuy", P::PopupBuy},
-            {"PopupChest", P::PopupChest}, {"PopupClaim", P::PopupClaim}, {"PopupCoinStack", P::PopupCoinStack},
-            {"PopupDownloadContent", P::PopupDownloadContent}, {"PopupEventLose", P::PopupEventLose},
-            {"PopupEventStart", P::PopupEventStart}, {"PopupEventWin", P::PopupEventWin},
-            {"PopupNoInternet", P::PopupNoInternet}, {"PopupOutOfCoin", P::PopupOutOfCoin},
-            {"PopupRate", P::PopupRate}, {"PopupReward", P::PopupReward}, {"PopupSpin", P::PopupSpin},
+            {"PopupChest", P::PopupChest}, {"PopupClaim", P::PopupClaim},
+            {"PopupCoinStack", P::PopupCoinStack}, {"PopupDownloadContent", P::PopupDownloadContent},
+            {"PopupEventLose", P::PopupEventLose}, {"PopupEventStart", P::PopupEventStart},
+            {"PopupEventWin", P::PopupEventWin}, {"PopupNoInternet", P::PopupNoInternet},
+            {"PopupOutOfCoin", P::PopupOutOfCoin}, {"PopupRate", P::PopupRate},
+            {"PopupReward", P::PopupReward}, {"PopupSpin", P::PopupSpin},
             {"PopupSettingMenu", P::PopupSettingMenu}, {"PopupSettingGame", P::PopupSettingGame},
             {"PopupShop", P::PopupShop}, {"PopupUnlockEvent", P::PopupUnlockEvent}, {"PopupWin", P::PopupWin},
             {"PopupLanguage", P::PopupLanguage}, {"PopupTutBooster", P::PopupTutBooster},

@@ -57,7 +57,8 @@ protected:
         cam->transform().SetPosition({0, 0, -10});
         cam->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
         GameObject::Create("DataManager")->AddComponent<game::DataManager>();
-        engine::Template tpl(engine::Json::Parse(kController, "PopupController.json").value, "PopupController.json");
+        engine::Template tpl(engine::Json::Parse(kController, "PopupController.json").value,
+                             "PopupController.json");
         engine::Instantiate(tpl);
         app.RunFrames(1);  // its Start
     }
@@ -73,7 +74,9 @@ protected:
     }
     engine::Transform* Child(int i) { return Controller().transform().GetChild(i); }
     ProbePopup* PopupAt(int i) { return Child(i)->gameObject().GetComponent<ProbePopup>(); }
-    engine::FadingGroup* DimmerAt(int i) { return Child(i)->gameObject().GetComponent<engine::FadingGroup>(); }
+    engine::FadingGroup* DimmerAt(int i) {
+        return Child(i)->gameObject().GetComponent<engine::FadingGroup>();
+    }
 
     // Press and release over an object of the interface, one frame apart.
     void Tap(engine::Transform& target) {
@@ -90,7 +93,8 @@ protected:
 TEST_F(PopupTest, TwoPopupsStackEachOverItsOwnDimmerAndHidingBothBringsTheCountBack) {
     Controller().ShowPopup(PopupName::PopupShop, false, 0);
     Controller().ShowPopup(PopupName::PopupChest, false, 0);
-    EXPECT_EQ(Children(), (std::vector<std::string>{kDimmer, "PopupShop(Clone)", kDimmer, "PopupChest(Clone)"}));
+    EXPECT_EQ(Children(),
+              (std::vector<std::string>{kDimmer, "PopupShop(Clone)", kDimmer, "PopupChest(Clone)"}));
     EXPECT_EQ(Count(), 2);
 
     app.RunFor(0.5);
@@ -183,7 +187,8 @@ TEST_F(PopupTest, AMissingOrBrokenTemplateLogsAndOpensNothing) {
     };
     const std::vector<Case> cases = {
         {PopupName::PopupBuy, "not found 'PopupBuy': no template at 'PopupUi/PopupBuy'"},
-        {PopupName::PopupRate, "not found 'PopupRate': the template 'PopupUi/PopupRate' has no Popup component"},
+        {PopupName::PopupRate,
+         "not found 'PopupRate': the template 'PopupUi/PopupRate' has no Popup component"},
         {PopupName(9), "not found '9': no template at 'PopupUi/9'"},
     };
     Controller().ShowPopup(PopupName::PopupShop, false, 0);
