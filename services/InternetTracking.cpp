@@ -30,6 +30,7 @@ void InternetTracking::CheckConnected() {
 
 engine::Routine InternetTracking::Probe() {
     co_await engine::NextFrame();
+    // Stand-in until the HTTP probe lands with the connectivity service: the engine's reachability.
     InternetConnected = probeResult_ ? *probeResult_ : engine::Device::Get().IsNetworkReachable();
 }
 
