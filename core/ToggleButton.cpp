@@ -1,0 +1,5 @@
+#include "core/ToggleButton.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+ENGINE_COMPONENT(game::ToggleButton)
