@@ -1,0 +1,22 @@
+#pragma once
+// Keeper of the day's tasks, placed in the start-up scene and kept across scene loads. It takes part in
+// persistence from the first scene on, so the record is written from then on; for now it leaves the
+// tasks in the record as they are.
+#include "core/IDataPersistence.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Object.h"
+
+namespace game {
+
+class DailyTaskManager : public engine::Component, public IDataPersistence {
+public:
+    static engine::Ref<DailyTaskManager> instance;
+
+    void LoadData(GameData& data) override;
+    void SaveData(GameData& data) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game
