@@ -29,6 +29,13 @@ bool Finished(const engine::AsyncOp& op) {
     return !op || op->isDone();
 }
 
+// One line per scene change, so a run's log tells where the player went.
+void LogArrival(int buildIndex) {
+    const auto& names = engine::Runtime::Current().buildScenes();
+    if (buildIndex >= 0 && buildIndex < int(names.size()))
+        engine::Log::Info("LoadSceneManager: in scene '", names[size_t(buildIndex)], "'");
+}
+
 GameData* Record() {
     return DataManager::instance && DataManager::instance->gameData ? DataManager::instance->gameData.get()
                                                                     : nullptr;
@@ -86,6 +93,7 @@ engine::Routine LoadSceneManager::LoadSceneRoutine(int indexScene, float time, b
     engine::AsyncOp load = engine::SceneManager::LoadSceneAsync(indexScene, engine::LoadSceneMode::Single);
     auto ready = [this, load] { return Finished(load) && loadDone; };
     co_await engine::WaitUntil(ready);
+    LogArrival(indexScene);
     if (indexScene == kScenePlay) co_await engine::WaitSeconds(kPlaySceneExtra);
 
     if (actionComplete) actionComplete();
@@ -125,6 +133,7 @@ engine::Routine LoadSceneManager::LoadingSplashRoutine(std::function<void()> act
     if (laterStart && load) load->allowSceneActivation = true;
     auto loaded = [load] { return Finished(load); };
     co_await engine::WaitUntil(loaded);
+    LogArrival(next);
 
     TurnOff(kSceneMenu);
     ShowBanner(true);
