@@ -4,11 +4,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/GameData.h"
+#include "engine/data/Fields.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -35,6 +38,18 @@ std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// The error lines of a log but the one a first start writes when it makes a new record.
+std::vector<std::string> Errors(const std::vector<std::string>& log) {
+    std::vector<std::string> errors;
+    for (const std::string& line : log)
+        if (line.rfind("ERROR: ", 0) == 0 && line != "ERROR: new game ") errors.push_back(line);
+    return errors;
+}
+
+int CountLines(const std::vector<std::string>& log, const std::string& line) {
+    return int(std::count(log.begin(), log.end(), line));
 }
 
 // Runs the game with args; SDL gets its dummy drivers whatever the caller's environment says.
@@ -91,8 +106,8 @@ TEST(Game, RunsFiveSecondsHeadlessAndQuitsCleanly) {
         EXPECT_TRUE(line.rfind("INFO: ", 0) == 0 || line.rfind("WARNING: ", 0) == 0 ||
                     line.rfind("ERROR: ", 0) == 0)
             << "a line without its level: " << line;
-        EXPECT_EQ(line.rfind("ERROR: ", 0), std::string::npos) << line;
     }
+    EXPECT_EQ(Errors(log), std::vector<std::string>{});
     auto has = [&](const std::string& fragment) {
         for (auto& line : log)
             if (line.find(fragment) != std::string::npos) return true;
@@ -100,6 +115,47 @@ TEST(Game, RunsFiveSecondsHeadlessAndQuitsCleanly) {
     };
     EXPECT_TRUE(has("INFO: Host: first scene 'SceneStartup'"));
     EXPECT_TRUE(has("INFO: Host: stopped after 5.01667 game seconds, 301 frames"));
+}
+
+TEST(Game, AFirstStartGoesIntoTheLevelSceneAndTheNextStartToTheMenuKeepingTheRecord) {
+    TempFolder dir;
+    auto run = [&](const char* seconds, const char* log) {
+        Outcome o = RunGame(
+            dir, {"--headless", "--run-seconds", seconds, "--data-dir", dir / "data", "--log", dir / log});
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        return Lines(ReadFile(dir / log));
+    };
+
+    // 10 s of bar, then the level scene.
+    auto first = run("12", "first.log");
+    EXPECT_EQ(Errors(first), std::vector<std::string>{});
+    EXPECT_EQ(CountLines(first, "ERROR: new game "), 1);
+    EXPECT_EQ(CountLines(first, "INFO: LoadSceneManager: in scene 'ScenePlay'"), 1);
+    EXPECT_EQ(CountLines(first, "INFO: LoadSceneManager: in scene 'SceneMenu'"), 0);
+
+    // The record is JSON with every field of the save record under "DataSave", written at quit.
+    auto saved = nlohmann::ordered_json::parse(ReadFile(dir / "data/save.json"), nullptr, false);
+    ASSERT_FALSE(saved.is_discarded());
+    ASSERT_TRUE(saved.contains("DataSave"));
+    game::GameData fresh;
+    std::vector<std::string> expected, stored;
+    engine::OrderedJson fields = engine::WriteFields(fresh);
+    for (auto& [name, value] : fields.items()) expected.push_back(name);
+    for (auto& [name, value] : saved["DataSave"].items()) stored.push_back(name);
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(saved["DataSave"]["firstTutInLoading"], true);
+    EXPECT_FALSE(saved["DataSave"]["mapDatas"].empty());
+
+    // On the same folder: the stored record, 6 s of bar, then the menu.
+    auto later = run("8", "later.log");
+    EXPECT_EQ(Errors(later), std::vector<std::string>{});
+    EXPECT_EQ(CountLines(later, "ERROR: new game "), 0);
+    EXPECT_GE(CountLines(later, "INFO: Save key: DataSave"), 1);
+    EXPECT_EQ(CountLines(later, "INFO: LoadSceneManager: in scene 'SceneMenu'"), 1);
+    EXPECT_EQ(CountLines(later, "INFO: LoadSceneManager: in scene 'ScenePlay'"), 0);
+    auto again = nlohmann::ordered_json::parse(ReadFile(dir / "data/save.json"), nullptr, false);
+    ASSERT_FALSE(again.is_discarded());
+    EXPECT_EQ(again["DataSave"]["mapDatas"], saved["DataSave"]["mapDatas"]);
 }
 
 TEST(Game, ExitCodesTellHowItEnded) {
