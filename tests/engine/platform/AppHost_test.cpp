@@ -102,7 +102,8 @@ TEST(TestApp, CapturesLogLinesWithTheirLevel) {
     EXPECT_TRUE(app.log().Contains(LogLevel::Warning, "Shelf 3 is missing"));
     EXPECT_FALSE(app.log().Contains(LogLevel::Error, "Shelf 3"));
     EXPECT_TRUE(app.log().Contains(LogLevel::Info, "first scene 'SceneStartup'"));
-    EXPECT_EQ(app.log().Count(LogLevel::Error), 0);
+    // The game's only error on a fresh data folder: it has no record yet and makes a new one.
+    EXPECT_EQ(app.log().Messages(LogLevel::Error), std::vector<std::string>{"new game "});
 }
 
 TEST(TestApp, MountsFixtureContentAndStartsAtBuildIndexZero) {
