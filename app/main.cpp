@@ -1,10 +1,12 @@
 // The game's entry point: a window on the desktop, or headless for tests and tools.
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/platform/AppHost.h"
 #include "engine/platform/HostOptions.h"
+#include "engine/runtime/Random.h"
 
 int main(int argc, char** argv) {
     engine::HostOptions defaults;
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         std::fputs(engine::HostUsage("game").c_str(), stdout);
         return 0;
     }
+    // A fresh draw every run (tests seed their own): backgrounds, tips, shuffles.
+    engine::Random::InitState((uint64_t(std::random_device{}()) << 32) | std::random_device{}());
     engine::AppHost host(parsed.options);
     return host.Run();
 }
