@@ -148,23 +148,22 @@ engine::Routine LoadSceneManager::LoadingSplashRoutine(std::function<void()> act
 }
 
 engine::Routine LoadSceneManager::SetLocaleAtStart() {
-    engine::Localization& localization = engine::Localization::Get();
-    engine::AsyncOp ready = localization.Initialize();
+    engine::AsyncOp ready = engine::Localization::Get().Initialize();
     co_await ready;
 
-    int index = 0;
+    long long index = 0;  // absent (or not a number) reads as the first locale
     engine::OrderedJson stored = engine::SaveStore::Default().Load(kLanguageKey);
-    if (stored.is_number_integer()) index = stored.get<int>();
+    if (stored.is_number_integer()) index = stored.get<long long>();
     // The service may have gone while waiting (the app shutting down).
     engine::Localization* now = engine::Localization::TryGet();
     if (!now) co_return;
-    int count = int(now->locales().size());
+    long long count = (long long)now->locales().size();
     if (index < 0 || index >= count) {
         engine::Log::Warning("LoadSceneManager: stored language ", index, " is not one of the ", count,
                              " locales; '", now->selectedLocale().code, "' kept");
         co_return;
     }
-    now->SelectLocale(index);
+    now->SelectLocale(int(index));
 }
 
 void LoadSceneManager::SetBar(float value) {

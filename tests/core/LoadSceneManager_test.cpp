@@ -193,7 +193,7 @@ TEST_F(StartupTest, AFirstStartKeepsEveryDefaultWithOneMapRecordPerCardAndSavesF
 }
 
 struct StoredLanguage {
-    std::optional<int> index;
+    std::optional<long long> index;
     const char* selected;
     bool warned;
 };
@@ -201,6 +201,7 @@ struct StoredLanguage {
 TEST(StartupLanguage, TheStoredLanguageIsSelectedWhenItIsOneOfTheLocalesAndTheTipFollows) {
     const StoredLanguage cases[] = {
         {std::nullopt, "en", false}, {1, "fr", false}, {2, "es", false}, {3, "en", true}, {-1, "en", true},
+        {4294967297, "en", true},  // past an int: not taken as 1
     };
     for (const StoredLanguage& c : cases) {
         SCOPED_TRACE(c.index ? std::to_string(*c.index) : "absent");
