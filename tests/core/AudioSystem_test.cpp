@@ -32,8 +32,8 @@ constexpr int kStartup = 0, kMenu = 1, kPlay = 2;  // build indices of the game'
 // camera kept across scene loads.
 class AudioSystemTest : public ::testing::Test {
 protected:
+    // No first scene: its start-up sequence would put the loading screen over the menu's taps.
     AudioSystemTest() {
-        EXPECT_TRUE(app.LoadFirstScene());
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = engine::Camera::kMainCameraTag;
         cam->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
