@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "support/TestApp.h"
 
@@ -135,6 +136,24 @@ TEST_F(ResManagerTest, OneServiceKeptAcrossSceneLoads) {
     ASSERT_TRUE(ResManager::Get());
     EXPECT_EQ(&ResManager::Get()->gameObject(), first);
     EXPECT_TRUE(first->scene()->isPersistent());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResManagerTest, TheStartupServiceHoldsTheLevelObjectTemplates) {
+    ASSERT_TRUE(app.LoadFirstScene());
+    app.RunFrames(1);
+    engine::Ref<ResManager> res = ResManager::Get();
+    ASSERT_TRUE(res);
+    ASSERT_TRUE(res->resItem);
+    EXPECT_TRUE(res->resItem->item);
+    EXPECT_TRUE(res->resItem->key);
+    for (const char* coin : {"Coin", "CoinStack"}) EXPECT_TRUE(res->resItem->FinCoinByName(coin)) << coin;
+    EXPECT_FALSE(res->resItem->FinCoinByName("Gem"));
+    EXPECT_TRUE(engine::Instantiate(res->resItem->key));
+    EXPECT_EQ(Errors(), 1);  // only the first start's "new game "
 }
 
 }  // namespace
