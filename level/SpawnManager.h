@@ -1,0 +1,87 @@
+#pragma once
+// The heart of an episode: picks the episode's found record, loads the map picture and the level file
+// together, then shows hidden objects a few at a time (preferring those out of view), keeps the lists
+// of level objects, records every find, writes the episode's record back at save, starts the map's
+// music once the loading screen is gone, and shows a tap effect on empty ground.
+#include <array>
+#include <vector>
+
+#include "core/IDataPersistence.h"
+#include "core/ItemFoundList.h"
+#include "engine/data/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Object.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/Signal.h"
+#include "engine/touch/Finger.h"
+#include "engine/touch/TouchSelectable.h"
+
+namespace game {
+
+class Item;
+class Key;
+class InteractableItem;
+
+class SpawnManager : public engine::Component, public IDataPersistence {
+public:
+    static engine::Ref<SpawnManager> instance;
+
+    // Scene settings.
+    float maxSpawn = 5;    // the most hidden objects shown at once
+    float spawnDelay = 1;  // seconds of game time between spawn passes
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::GameObject> mapView;
+    engine::Ref<engine::Template> clickParticle;
+
+    // The episode's level objects.
+    std::vector<engine::Ref<Item>> remainedItemList;  // built, not yet shown
+    std::vector<engine::Ref<Item>> spawnedItemList;   // shown and not found
+    std::vector<engine::Ref<Item>> attractableItemList;
+    std::vector<engine::Ref<Item>> hintedItemList;
+    std::vector<engine::Ref<Key>> keyList;
+    std::vector<engine::Ref<InteractableItem>> interactableList;
+
+    // The found record of the episode played; a copy owned here, written into the save record at every
+    // save. Map 0, episode 0 until the episode has one.
+    ItemFoundList currentLvItemFoundList;
+    std::vector<ItemFoundList> itemFoundLists;
+    int currentMapIndex = 0;
+    int currentLevelIndex = 0;
+    int currentEventIndex = 0;
+    int level = 0;                              // the mapped episode
+    engine::Ref<engine::GameObject> mapObject;  // the map picture, once loaded
+    engine::Ref<engine::GameObject> levelRoot;  // the episode's objects
+
+    void LoadData(GameData& data) override;
+    void SaveData(GameData& data) override;
+
+    // One more spawn routine beside those running.
+    void SpawnObj();
+    bool IssPickedCoin(int id) const;
+    bool ItemIsPickerUp(int id) const;
+    bool KeyIsPickerUp(int id) const;
+
+    // Both loads have finished and spawning has begun (also after a failed load: then nothing spawns).
+    bool loadFinished() const { return loadFinished_; }
+
+    void Fields(engine::Fields& f) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateItemList(engine::TouchSelectable& selectable);
+    void ClickEffect(const engine::Finger& finger);
+
+    bool loadFinished_ = false;
+    std::array<engine::Vec3, 6> clickPos{};
+    engine::Connection deselected_;
+    engine::Connection tapped_;
+};
+
+}  // namespace game
