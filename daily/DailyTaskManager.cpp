@@ -21,6 +21,8 @@ void DailyTaskManager::LoadData(GameData&) {}
 
 void DailyTaskManager::SaveData(GameData&) {}
 
+void DailyTaskManager::UpdateTaskValue(TypeTask, int) {}
+
 }  // namespace game
 
 ENGINE_COMPONENT(game::DailyTaskManager)

@@ -3,6 +3,7 @@
 // persistence from the first scene on, so the record is written from then on; for now it leaves the
 // tasks in the record as they are.
 #include "core/IDataPersistence.h"
+#include "core/TypeTask.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
@@ -14,6 +15,10 @@ public:
 
     void LoadData(GameData& data) override;
     void SaveData(GameData& data) override;
+
+    // Progress on a task of the day; the senders always pass 1. Nothing is counted yet: the day's tasks
+    // come with the daily panel.
+    void UpdateTaskValue(TypeTask type, int value);
 
 protected:
     void Awake() override;

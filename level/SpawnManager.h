@@ -4,6 +4,7 @@
 // of level objects, records every find, writes the episode's record back at save, starts the map's
 // music once the loading screen is gone, and shows a tap effect on empty ground.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/IDataPersistence.h"
@@ -65,6 +66,16 @@ public:
 
     // Both loads have finished and spawning has begun (also after a failed load: then nothing spawns).
     bool loadFinished() const { return loadFinished_; }
+    // The failure that ended the load, or empty.
+    const std::string& loadError() const { return loadError_; }
+
+    // One pass of a spawn routine with room (pass counts from 0): shuffle, test the view, show from the
+    // front. False when nothing remains, which ends the routine.
+    bool SpawnPass(int pass);
+    // Passes after which a routine shows objects wherever they stand.
+    static constexpr int kPassesBeforeAnywhere = 300;
+    static constexpr float kFadeSeconds = 0.4f;  // game time
+    static constexpr int kFingerPoints = 6;      // finger indices 0 to 5 get a tap effect
 
     void Fields(engine::Fields& f) override;
 
@@ -77,9 +88,23 @@ protected:
 private:
     void UpdateItemList(engine::TouchSelectable& selectable);
     void ClickEffect(const engine::Finger& finger);
+    void InitData();
+    void SetMapID();
+    engine::Routine WaiInit();
+    engine::Routine LoadMapPicture();
+    engine::Routine WaitForUILoadScreen();
+    engine::Routine SpawnObject();
+    void LoadEventPicture();
+    void SpawnItemToScene();
+    void PlayEpisodeMusic();
+    void MarkFirstPlay();
+    void DropDeadEntries();
+    bool isEventMap() const;
 
+    bool initStarted_ = false;
     bool loadFinished_ = false;
-    std::array<engine::Vec3, 6> clickPos{};
+    std::string loadError_;
+    std::array<engine::Vec3, kFingerPoints> clickPos{};
     engine::Connection deselected_;
     engine::Connection tapped_;
 };

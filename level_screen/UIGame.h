@@ -1,19 +1,64 @@
 #pragma once
-// The level screen, reached through its static instance. For now it only answers the start-up's call.
+// The level screen, reached through its static instance: the booster pulse the find step starts and
+// stops, the wait before the booster prompt, and the coins picked up on the map.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/IDataPersistence.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/Signal.h"
+#include "engine/touch/TouchSelectable.h"
 
 namespace game {
 
-class UIGame : public engine::Component {
+class UIGame : public engine::Component, public IDataPersistence {
 public:
     static engine::Ref<UIGame> instance;
+    static constexpr int kCoinsPerCoin = 5;
+
+    int timeCountShowTutBooster = 30;  // seconds before the booster prompt; a find sets it back to 30
+    int coins = 0;                     // the coin counter's display copy
 
     // Starts the tutorial the current episode calls for; none yet.
     void CheckTut();
+    // The pulse of the booster buttons (the buttons come with the boosters).
+    void RunZoomBooster();
+    void StopZoomBooster();
+    bool zoomBoosterRunning() const { return zoomRoutine_.IsRunning(); }
+
+    // Coins whose flight has not landed yet; they are added at the latest at the next save or when the
+    // level screen goes, so each is counted exactly once.
+    int pendingCoins() const;
+
+    void LoadData(GameData& data) override;
+    void SaveData(GameData& data) override;
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct CoinGrant {
+        int amount = 0;
+        bool granted = false;
+    };
+    void CoinCollect(engine::TouchSelectable& selectable);
+    static void Grant(CoinGrant& grant, GameData* data);
+    void GrantAll(GameData* data);
+    engine::Routine HandleZoomALlBooster();
+    // The coin flight to the coin counter; onArrive runs when it lands. Plain stand-in of the particle
+    // flight in UIGameParticles.cpp.
+    void FlyCoins(engine::Vec3 from, std::function<void()> onArrive);
+
+    std::vector<std::shared_ptr<CoinGrant>> grants_;
+    engine::RoutineHandle zoomRoutine_;
+    engine::Connection coinCollect_;
 };
 
 }  // namespace game
