@@ -6,7 +6,11 @@
 
 #include "engine/platform/AppHost.h"
 #include "engine/platform/HostOptions.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/Runtime.h"
+#include "level/AutoPlayer.h"
+#include "level/SpawnManager.h"
 
 int main(int argc, char** argv) {
     engine::HostOptions defaults;
@@ -24,5 +28,13 @@ int main(int argc, char** argv) {
     // A fresh draw every run (tests seed their own): backgrounds, tips, shuffles.
     engine::Random::InitState((uint64_t(std::random_device{}()) << 32) | std::random_device{}());
     engine::AppHost host(parsed.options);
+    if (!host.Open()) return 1;
+    engine::Connection autoplay;
+    if (parsed.options.autoplay)
+        autoplay = host.runtime().sceneLoaded.Connect([](engine::Scene&, engine::LoadSceneMode) {
+            // Only the level scene has a spawner; the new scene is the active one here.
+            if (game::SpawnManager::instance)
+                engine::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
+        });
     return host.Run();
 }

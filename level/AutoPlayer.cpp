@@ -41,7 +41,7 @@ void AutoPlayer::Update() {
 void AutoPlayer::Move() {
     auto spawner = SpawnManager::instance;
     engine::Ref<engine::Camera> cam = engine::Camera::main();
-    if (!spawner || !cam) return;
+    if (!spawner || !cam || !spawner->loadFinished()) return;
     const int foundNow = int(spawner->currentLvItemFoundList.itemFoundIdList.size());
     if (foundNow != found_) {
         found_ = foundNow;

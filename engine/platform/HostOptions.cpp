@@ -71,6 +71,8 @@ ParsedHostOptions ParseHostOptions(const std::vector<std::string>& args, HostOpt
             if (flag()) o.help = true;
         } else if (name == "--headless") {
             if (flag()) o.headless = true;
+        } else if (name == "--autoplay") {
+            if (flag()) o.autoplay = true;
         } else if (name == "--run-seconds") {
             if (auto v = value()) {
                 if (auto s = ParseSeconds(*v))
@@ -118,6 +120,7 @@ std::string HostUsage(const std::string& program) {
            "  --log FILE               append every log line, with its level, to FILE\n"
            "  --screenshot FILE@S      write a PNG of the frame at S game seconds (repeatable)\n"
            "  --width PX, --height PX  window or frame size (default 540 x 960)\n"
+           "  --autoplay               a scripted player taps through each level (tests, benchmarks)\n"
            "  --help                   this text\n"
            "Exit codes: 0 clean quit, 1 failed start (no display, no content), 2 bad arguments.\n";
 }

@@ -23,6 +23,7 @@ struct HostOptions {
     int width = 540;   // pixels; portrait by default
     int height = 960;  // pixels
     bool help = false;
+    bool autoplay = false;  // the app's scripted player, for tests and benchmarks
 
     // Not on the command line: set by the app or the test harness.
     bool consoleLog = true;

@@ -178,7 +178,8 @@ TEST_F(FindTest, AutoplayerFindsEveryObjectOfATinyLevelPanningToThoseOutOfView) 
     spawner->spawnDelay = 0.5f;
     for (int i = 0; i < 3; ++i)
         spawner->remainedItemList.emplace_back(level_tests::MakeItem("Obj", {i * 12.0f, 0, 0}, i + 1));
-    spawner->SpawnObj();
+    app.RunFrames(5);  // the episode load (empty files) starts the spawning
+    ASSERT_TRUE(spawner->loadFinished());
     auto* player = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
     for (int s = 0; s < 60 && !player->done(); ++s) app.RunFor(0.5);
     EXPECT_TRUE(player->done());

@@ -28,7 +28,7 @@ TEST(HostOptions, DefaultsStandWhenNothingIsGiven) {
 TEST(HostOptions, ReadsEveryOptionInBothForms) {
     auto p = ParseHostOptions(
         {"--headless", "--run-seconds", "5", "--data-dir=/tmp/d", "--content", "/c", "--log", "run.log",
-         "--screenshot", "a@b.png@1.5", "--screenshot=s.png@0", "--width", "720", "--height=1280", "--help"},
+         "--screenshot", "a@b.png@1.5", "--screenshot=s.png@0", "--width", "720", "--height=1280", "--help", "--autoplay"},
         Defaults());
     ASSERT_TRUE(p.ok()) << p.error;
     const HostOptions& o = p.options;
@@ -82,7 +82,7 @@ TEST(HostOptions, RefusesBadArgumentsNamingThem) {
 TEST(HostOptions, UsageNamesEveryOption) {
     std::string usage = engine::HostUsage("game");
     for (const char* option : {"--headless", "--run-seconds", "--data-dir", "--content", "--log",
-                               "--screenshot", "--width", "--height", "--help"})
+                               "--screenshot", "--width", "--height", "--autoplay", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
