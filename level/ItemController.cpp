@@ -165,7 +165,8 @@ void ItemController::Fly(engine::Ref<engine::GameObject> object) {
             // Keeps heading for the cell while the bar scrolls.
             if (!self || !object) return;
             engine::Vec2 now = self->GetTargetItemMove(name);
-            engine::Tween::Move(object->transform(), {now.x, now.y, 0}, kFollowSeconds).SetEase(engine::Ease::Linear);
+            engine::Tween::Move(object->transform(), {now.x, now.y, 0}, kFollowSeconds)
+                .SetEase(engine::Ease::Linear);
         })
         .OnComplete([object] {
             if (!object) return;
@@ -176,7 +177,8 @@ void ItemController::Fly(engine::Ref<engine::GameObject> object) {
 }
 
 engine::Vec2 ItemController::GetTargetItemMove(const std::string& name) const {
-    if (OnEventMap()) return targetItemMoveMapEvent ? targetItemMoveMapEvent->position().xy() : engine::Vec2{};
+    if (OnEventMap())
+        return targetItemMoveMapEvent ? targetItemMoveMapEvent->position().xy() : engine::Vec2{};
     if (auto bar = ItemBarController::instance) return bar->GetPositionItem(name).xy();
     return {};
 }
@@ -185,7 +187,8 @@ void ItemController::InstantiateItemInfo(engine::TouchSelectable& selectable, fl
     Item* item = selectable.GetComponent<Item>();
     if (!item || !item->itemBubble) return;
     float r = 1;
-    if (pinchZoomCamera && pinchZoomCamera->clampMax > 0) r = pinchZoomCamera->zoom / pinchZoomCamera->clampMax;
+    if (pinchZoomCamera && pinchZoomCamera->clampMax > 0)
+        r = pinchZoomCamera->zoom / pinchZoomCamera->clampMax;
     engine::Vec3 at = selectable.transform().position() + engine::Vec3{0, r, 0};
     engine::GameObject* copy = engine::Instantiate(*item->itemBubble, at, engine::Quat{},
                                                    pickupPopup ? &pickupPopup->transform() : nullptr);

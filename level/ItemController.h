@@ -29,8 +29,8 @@ public:
 
     // Scene settings.
     engine::Ease itemEase = engine::Ease::OutQuad;
-    float tweenDura = 0.3f;   // seconds of the rise
-    float tweenDura1 = 0.6f;  // seconds of the flight
+    float tweenDura = 0.3f;                       // seconds of the rise
+    float tweenDura1 = 0.6f;                      // seconds of the flight
     engine::Ref<engine::GameObject> pickupPopup;  // parent of the name-bubble copies
     engine::Ref<engine::PinchZoomCamera> pinchZoomCamera;
     engine::Ref<engine::Transform> targetItemMoveMapEvent;  // flight target on event maps

@@ -111,7 +111,8 @@ void SpawnManager::Awake() {
 void SpawnManager::OnEnable() {
     deselected_ = TapRoad::OnDeselected(TapStage::SpawnManager,
                                         [this](engine::TouchSelectable& s) { UpdateItemList(s); });
-    tapped_ = engine::TouchSystem::Get().onFingerTap.Connect([this](const engine::Finger& f) { ClickEffect(f); });
+    tapped_ =
+        engine::TouchSystem::Get().onFingerTap.Connect([this](const engine::Finger& f) { ClickEffect(f); });
 }
 
 void SpawnManager::OnDisable() {
@@ -148,13 +149,15 @@ void SpawnManager::LoadData(GameData& data) {
 
 void SpawnManager::SaveData(GameData& data) {
     if (isEventMap()) return;
-    if (engine::Scene* scene = engine::SceneManager::GetActiveScene(); scene && scene->buildIndex() == kMenuScene)
+    if (engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        scene && scene->buildIndex() == kMenuScene)
         return;
     // The placeholder record (map 0) belongs to no episode; the item bar puts the episode's in its place.
     if (currentLvItemFoundList.mapIndex == 0) return;
     auto& lists = data.itemFoundLists;
     auto it = std::find_if(lists.begin(), lists.end(), [this](const ItemFoundList& r) {
-        return r.mapIndex == currentLvItemFoundList.mapIndex && r.levelIndex == currentLvItemFoundList.levelIndex;
+        return r.mapIndex == currentLvItemFoundList.mapIndex &&
+               r.levelIndex == currentLvItemFoundList.levelIndex;
     });
     if (it != lists.end())
         *it = currentLvItemFoundList;
@@ -180,7 +183,8 @@ void SpawnManager::InitData() {
     StartRoutine(WaiInit());
     StartRoutine(WaitForUILoadScreen());
     if (isEventMap())
-        if (auto popups = PopupController::Instance()) popups->ShowPopup(PopupName::PopupEventStart, false, 0);
+        if (auto popups = PopupController::Instance())
+            popups->ShowPopup(PopupName::PopupEventStart, false, 0);
 }
 
 void SpawnManager::SetMapID() {
@@ -260,8 +264,8 @@ void SpawnManager::LoadEventPicture() {
     auto res = ResManager::Get();
     const int position = currentEventIndex - 1;
     if (!res || position < 0 || position >= int(res->mapEvents.size())) {
-        engine::Log::Error("event map ", currentEventIndex, ": no event content entry (", res ? res->mapEvents.size() : 0,
-                           " listed)");
+        engine::Log::Error("event map ", currentEventIndex, ": no event content entry (",
+                           res ? res->mapEvents.size() : 0, " listed)");
         return;
     }
     // The event content download comes with the events; until then an event map has no picture.
@@ -295,7 +299,8 @@ void SpawnManager::PlayEpisodeMusic() {
         if (at >= 0 && at < int(audio->mapMusic.size()))
             audio->PlayMusic(audio->mapMusic[at]);
         else
-            engine::Log::Error("map ", currentMapIndex, ": no music (", audio->mapMusic.size(), " map clips)");
+            engine::Log::Error("map ", currentMapIndex, ": no music (", audio->mapMusic.size(),
+                               " map clips)");
     }
     audio->CheckMusic();
 }
@@ -382,7 +387,8 @@ void SpawnManager::UpdateItemList(engine::TouchSelectable& selectable) {
             Remove(spawnedItemList, static_cast<const Item*>(item));
             Remove(attractableItemList, static_cast<const Item*>(item));
         }
-    } else if (go.layer == engine::Layers::NameToLayer("Coin") || go.layer == engine::Layers::NameToLayer("CoinStack")) {
+    } else if (go.layer == engine::Layers::NameToLayer("Coin") ||
+               go.layer == engine::Layers::NameToLayer("CoinStack")) {
         if (auto* coin = go.GetComponent<Coin>()) currentLvItemFoundList.coinFoundIdList.push_back(coin->id);
     }
 }
@@ -392,7 +398,8 @@ void SpawnManager::ClickEffect(const engine::Finger& finger) {
     if (touch.selectedCount() > 0 || touch.IsOverInterface(finger.lastScreenPosition)) return;
     for (const engine::Finger& f : touch.fingers()) {
         if (f.index < 0 || f.index >= kFingerPoints) {
-            engine::Log::Error("tap effect: finger ", f.index, " has no tap point (0 to ", kFingerPoints - 1, ")");
+            engine::Log::Error("tap effect: finger ", f.index, " has no tap point (0 to ", kFingerPoints - 1,
+                               ")");
             continue;
         }
         if (!f.up || f.swipe) {
@@ -406,7 +413,8 @@ void SpawnManager::ClickEffect(const engine::Finger& finger) {
             engine::Instantiate(clickParticle, clickPos[size_t(f.index)], engine::Quat{},
                                 mapView ? &mapView->transform() : nullptr);
         if (auto audio = AudioSystem::Instance())
-            audio->PlaySound(audio->Sfx(AudioSystem::kSfxTapMap), cam->transform().position(), kTapEffectVolume, 1);
+            audio->PlaySound(audio->Sfx(AudioSystem::kSfxTapMap), cam->transform().position(),
+                             kTapEffectVolume, 1);
     }
 }
 

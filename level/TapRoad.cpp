@@ -15,7 +15,8 @@ public:
     explicit TapRoadService(engine::Runtime& rt) {
         auto& touch = rt.Service<engine::TouchSystem>();
         selected_ = touch.onAnySelected.Connect([this](engine::TouchSelectable& s) { Run(selected, s); });
-        deselected_ = touch.onAnyDeselected.Connect([this](engine::TouchSelectable& s) { Run(deselected, s); });
+        deselected_ =
+            touch.onAnyDeselected.Connect([this](engine::TouchSelectable& s) { Run(deselected, s); });
     }
 
     using Stages = std::array<engine::Signal<engine::TouchSelectable&>, TapRoad::kStageCount>;

@@ -35,8 +35,8 @@ void UIGame::Awake() {
 }
 
 void UIGame::OnEnable() {
-    coinCollect_ = TapRoad::OnDeselected(TapStage::LevelScreen,
-                                         [this](engine::TouchSelectable& s) { CoinCollect(s); });
+    coinCollect_ =
+        TapRoad::OnDeselected(TapStage::LevelScreen, [this](engine::TouchSelectable& s) { CoinCollect(s); });
 }
 
 void UIGame::OnDisable() {

@@ -63,8 +63,10 @@ struct FindTest : ::testing::Test {
 TEST_F(FindTest, DeselectHandlersRunInTheRoadsOrderWhateverTheEnablingOrder) {
     std::vector<int> order;
     std::vector<engine::Connection> stages;
-    for (TapStage s : {TapStage::ItemBar, TapStage::LevelScreen, TapStage::ItemController, TapStage::SpawnManager})
-        stages.push_back(TapRoad::OnDeselected(s, [&order, s](engine::TouchSelectable&) { order.push_back(int(s)); }));
+    for (TapStage s :
+         {TapStage::ItemBar, TapStage::LevelScreen, TapStage::ItemController, TapStage::SpawnManager})
+        stages.push_back(
+            TapRoad::OnDeselected(s, [&order, s](engine::TouchSelectable&) { order.push_back(int(s)); }));
     Item* item = level_tests::MakeItem("Cup", {}, 1, true);
     Tap(*item);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));

@@ -25,20 +25,23 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 inline std::string WriteLevelContent(const engine_tests::TempFolder& dir) {
     WriteFile(dir / "Scenes/BuildSettings.json", R"({"scenes": ["A", "B", "C"]})");
     for (const char* s : {"A", "B", "C"})
-        WriteFile(dir / ("Scenes/" + std::string(s) + ".json"), "{\"name\": \"" + std::string(s) + "\", \"objects\": []}");
+        WriteFile(dir / ("Scenes/" + std::string(s) + ".json"),
+                  "{\"name\": \"" + std::string(s) + "\", \"objects\": []}");
     WriteFile(dir / "StreamingAssets/map1/Map1.json", R"({"name": "Map1", "components": []})");
     WriteFile(dir / "StreamingAssets/map3/Other.json", R"({"name": "Other", "components": []})");
     WriteFile(dir / "Fx/Click.json", R"({"name": "Click", "components": []})");
     for (int m = 1; m <= 3; ++m) {  // empty episodes, so the loader has nothing to complain of
         const std::string name = "Map" + std::to_string(m) + "level1";
         WriteFile(dir / ("JsonDataLevel/Map/" + name + ".json"), game::AllItemSaveData().ToJson().dump());
-        WriteFile(dir / ("ItemInteractable/" + name + ".json"), "{\"name\": \"" + name + "\", \"components\": []}");
+        WriteFile(dir / ("ItemInteractable/" + name + ".json"),
+                  "{\"name\": \"" + name + "\", \"components\": []}");
     }
     return dir.path();
 }
 
 inline void RegisterLevelLayers() {
-    for (const char* l : {"Item", "Interactable", "FlyObject", "Coin", "CoinStack"}) engine::Layers::Register(l);
+    for (const char* l : {"Item", "Interactable", "FlyObject", "Coin", "CoinStack"})
+        engine::Layers::Register(l);
 }
 
 // The level camera: 10.8 x 19.2 world units in view on the 540 x 960 test display.

@@ -49,7 +49,8 @@ struct SpawnerTest : ::testing::Test {
 
 TEST_F(SpawnerTest, NothingInViewIsShownUntilTheCameraMovesOrThe300thPass) {
     Fill(3, 0);
-    for (int pass = 0; pass < SpawnManager::kPassesBeforeAnywhere; ++pass) ASSERT_TRUE(spawner->SpawnPass(pass));
+    for (int pass = 0; pass < SpawnManager::kPassesBeforeAnywhere; ++pass)
+        ASSERT_TRUE(spawner->SpawnPass(pass));
     EXPECT_EQ(Shown(), 0);
     // Moving the camera away puts them out of view.
     cam->transform().SetPosition({100, 0, -10});
@@ -119,8 +120,11 @@ TEST_F(SpawnerTest, SaveWritesTheEpisodeRecordInPlaceOrAppendsIt) {
     };
     const Case cases[] = {
         {"appends a new episode", {record(1, 1)}, record(1, 2, {7}), {{1, 1}, {1, 2}}, 1},
-        {"replaces at its position", {record(1, 1), record(1, 2), record(2, 1)}, record(1, 2, {7}),
-         {{1, 1}, {1, 2}, {2, 1}}, 1},
+        {"replaces at its position",
+         {record(1, 1), record(1, 2), record(2, 1)},
+         record(1, 2, {7}),
+         {{1, 1}, {1, 2}, {2, 1}},
+         1},
         {"leaves out the placeholder", {record(1, 1)}, record(0, 0, {7}), {{1, 1}}, -1},
     };
     for (const Case& c : cases) {
