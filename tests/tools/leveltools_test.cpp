@@ -26,7 +26,7 @@ std::string ReadText(const fs::path& p) {
 }
 
 // The exit code of a command line.
-int Run(const std::string& command) {
+int RunTool(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -47,8 +47,8 @@ TEST(LevelWriterProgram, WritesEveryLayoutOfAFolderWhereTheGameReadsIt) {
     engine_tests::TempFolder tmp;
     fs::path content = MakeContent(fs::path(tmp.path()) / "content");
     fs::path log = fs::path(tmp.path()) / "log.txt";
-    ASSERT_EQ(Run(std::string(HO_LEVELWRITER_EXE) + " --content " + content.string() +
-                  " --all LevelLayouts > " + log.string() + " 2>&1"),
+    ASSERT_EQ(RunTool(std::string(HO_LEVELWRITER_EXE) + " --content " + content.string() +
+                      " --all LevelLayouts > " + log.string() + " 2>&1"),
               0)
         << ReadText(log);
     for (const char* name : {"Map3level2", "Map3level10"}) {
@@ -63,11 +63,11 @@ TEST(LevelWriterProgram, WritesEveryLayoutOfAFolderWhereTheGameReadsIt) {
 
     // One layout by path, then bad input.
     std::string exe = std::string(HO_LEVELWRITER_EXE) + " --content " + content.string() + " ";
-    EXPECT_EQ(Run(exe + "LevelLayouts/Map3level2 4 1 2>/dev/null"), 0);
+    EXPECT_EQ(RunTool(exe + "LevelLayouts/Map3level2 4 1 2>/dev/null"), 0);
     EXPECT_TRUE(fs::exists(content / "JsonDataLevel/Map/Map4level1.json"));
-    EXPECT_EQ(Run(exe + "LevelLayouts/Missing 4 2 2>/dev/null"), 1);
-    EXPECT_EQ(Run(exe + "LevelLayouts/Map3level2 4 x 2>/dev/null"), 2);
-    EXPECT_EQ(Run(exe + "--all ../outside 2>/dev/null"), 1);
+    EXPECT_EQ(RunTool(exe + "LevelLayouts/Missing 4 2 2>/dev/null"), 1);
+    EXPECT_EQ(RunTool(exe + "LevelLayouts/Map3level2 4 x 2>/dev/null"), 2);
+    EXPECT_EQ(RunTool(exe + "--all ../outside 2>/dev/null"), 1);
 }
 
 TEST(ToolRenderMapProgram, TheSameSeedWritesTheSameLayout) {
@@ -75,18 +75,18 @@ TEST(ToolRenderMapProgram, TheSameSeedWritesTheSameLayout) {
     fs::path content = MakeContent(fs::path(tmp.path()) / "content");
     std::string exe = std::string(HO_TOOLRENDERMAP_EXE) + " --content " + content.string() + " --seed 5 ";
     fs::path a = fs::path(tmp.path()) / "out/a.json", b = fs::path(tmp.path()) / "out/b.json";
-    ASSERT_EQ(
-        Run(exe + "--out " + a.string() + " LevelLayouts/Map3level2 LevelLayouts/Map3level10 2>/dev/null"),
-        0);
-    ASSERT_EQ(
-        Run(exe + "--out " + b.string() + " LevelLayouts/Map3level2 LevelLayouts/Map3level10 2>/dev/null"),
-        0);
+    ASSERT_EQ(RunTool(exe + "--out " + a.string() +
+                      " LevelLayouts/Map3level2 LevelLayouts/Map3level10 2>/dev/null"),
+              0);
+    ASSERT_EQ(RunTool(exe + "--out " + b.string() +
+                      " LevelLayouts/Map3level2 LevelLayouts/Map3level10 2>/dev/null"),
+              0);
     std::string text = ReadText(a);
     EXPECT_EQ(ReadText(b), text);
     EXPECT_NE(text.find("\"name\": \"Level\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"name\": \"Cup\""), std::string::npos) << text;
-    EXPECT_EQ(Run(exe + "--out " + a.string() + " LevelLayouts/Missing 2>/dev/null"), 1);
-    EXPECT_EQ(Run(exe + "LevelLayouts/Map3level2 2>/dev/null"), 2);  // no --out
+    EXPECT_EQ(RunTool(exe + "--out " + a.string() + " LevelLayouts/Missing 2>/dev/null"), 1);
+    EXPECT_EQ(RunTool(exe + "LevelLayouts/Map3level2 2>/dev/null"), 2);  // no --out
 }
 
 }  // namespace

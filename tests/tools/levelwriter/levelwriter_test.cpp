@@ -78,19 +78,15 @@ const std::string kLayout = R"({"name": "Level", "children": [
      "children": [{"name": "Items", "children": [)" +
                             Hidden("Rose", "Rose", 8, false) + R"(]}]}]},
   )" + Hidden("Teapot [x]", "Teapot", 3, true, "[2, -1, 0]") +
-                            ", " + Hidden("Gone", "Cup", 1, false) + R"(,
-  {"name": "Coin (3)",
-                  "layer" : "Coin",
-                  "transform" : {"localPosition" : [ 0, -2, 0 ]},
-                  "components" : [ {"type" : "SpriteRenderer", "sortingOrder" : 2}, {"type" : "Coin"} ]
-},
+                            ", " + Hidden("Gone", "Cup", 1, false) + R"json(,
+  {"name": "Coin (3)", "layer": "Coin", "transform": {"localPosition": [0, -2, 0]},
+   "components": [{"type": "SpriteRenderer", "sortingOrder": 2}, {"type": "Coin"}]},
   {"name": "CoinStack", "active": false, "layer": "CoinStack",
    "components": [{"type": "SpriteRenderer"}, {"type": "Coin"}]},
   {"name": "Coin", "layer": "Default", "components": [{"type": "SpriteRenderer"}, {"type": "Coin"}]},
   {"name": "Coin", "layer": "Coin", "components": [{"type": "Coin"}]},
-  {"name": "Shelf", "layer": "FlyObject", "components": [{"type": "SpriteRenderer", "sortingOrder": 9},
-                                                         {"type": "Key"}]}]
-})";
+  {"name": "Shelf", "layer": "FlyObject",
+   "components": [{"type": "SpriteRenderer", "sortingOrder": 9}, {"type": "Key"}]}]})json";
 
 class LevelWriterTest : public ::testing::Test {
 protected:
