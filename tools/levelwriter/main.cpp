@@ -3,7 +3,6 @@
 //   levelwriter [--content DIR] --all FOLDER         every "Map<m>level<n>" layout in FOLDER
 // The files land in the content folder where the game reads them.
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -63,6 +62,16 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// "Map<m>level<n>" gives m and n.
+bool ParseEpisodeName(const std::string& name, int& map, int& level) {
+    const std::string head = "Map", middle = "level";
+    if (name.rfind(head, 0) != 0) return false;
+    size_t at = name.find(middle, head.size());
+    if (at == std::string::npos) return false;
+    return ParseNumber(name.substr(head.size(), at - head.size()), map) &&
+           ParseNumber(name.substr(at + middle.size()), level);
+}
+
 // Every layout of the folder whose name numbers its episode; false when any of them fails.
 bool WriteAll(const std::string& folder) {
     std::string why;
@@ -70,19 +79,18 @@ bool WriteAll(const std::string& folder) {
         engine::Log::Error("levelwriter: folder '", folder, "' refused: ", why);
         return false;
     }
-    static const std::regex kName("Map([0-9]{1,9})level([0-9]{1,9})");
     bool ok = true;
     int written = 0;
     for (const engine::Ref<engine::Template>& tpl : engine::Resources::LoadAll<engine::Template>(folder)) {
         std::string path = engine::Resources::PathOf(tpl.get());
         std::string name = path.substr(path.rfind('/') + 1);
-        std::smatch m;
-        if (!std::regex_match(name, m, kName)) {
+        int map = 0, level = 0;
+        if (!ParseEpisodeName(name, map, level)) {
             engine::Log::Warning("levelwriter: ", path, ": not named Map<m>level<n>; skipped");
             continue;
         }
         game::LevelWriter writer;
-        if (writer.Write(path, std::stoi(m[1]), std::stoi(m[2])))
+        if (writer.Write(path, map, level))
             ++written;
         else
             ok = false;
