@@ -13,8 +13,8 @@
 namespace game {
 
 namespace {
-constexpr float kStandSeconds = 2;     // standing after a walk, before the turn
-constexpr float kMaxTurnedWait = 2;    // upper bound of the wait after the turn, whatever maxDelay is
+constexpr float kStandSeconds = 2;   // standing after a walk, before the turn
+constexpr float kMaxTurnedWait = 2;  // upper bound of the wait after the turn, whatever maxDelay is
 }  // namespace
 
 void CharacterMoveTween::Awake() {

@@ -19,8 +19,8 @@ public:
     float minDelay = 0.5f;  // seconds of the wait before a walk
     float maxDelay = 3;
     bool isCharacterChangeSortingOrderWhileMoving = false;  // keep the depth order while walking
-    engine::Ref<engine::Transform> waypoints;  // its children, in order, are the path
-    std::vector<engine::Vec3> points;          // world positions; reversed after every walk
+    engine::Ref<engine::Transform> waypoints;               // its children, in order, are the path
+    std::vector<engine::Vec3> points;                       // world positions; reversed after every walk
     bool isMoving = false;
     engine::Ref<engine::Animator> characterAnim;  // the first animator on the object or below
 

@@ -11,7 +11,8 @@ engine::Routine DogFeetMove::ShowFeet() {
     for (size_t i = 0; i < listFeet.size(); ++i) {
         if (engine::GameObject* foot = listFeet[i].get()) {
             foot->SetActive(true);
-            if (auto* image = foot->GetComponent<engine::Image>()) engine::UiTween::Alpha(*image, 1, timeFade);
+            if (auto* image = foot->GetComponent<engine::Image>())
+                engine::UiTween::Alpha(*image, 1, timeFade);
         }
         co_await engine::WaitSeconds(timeDuration);
     }

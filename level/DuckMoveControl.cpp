@@ -14,7 +14,10 @@ using Direction = DuckMoveControl::Direction;
 
 void DuckMoveControl::Start() {
     if (!duck || !posMax || !posMin) {
-        engine::Log::Error("DuckMoveControl on '", name(), "': ", !duck ? "duck" : !posMax ? "posMax" : "posMin",
+        engine::Log::Error("DuckMoveControl on '", name(), "': ",
+                           !duck     ? "duck"
+                           : !posMax ? "posMax"
+                                     : "posMin",
                            " is missing; it stays where it is");
         return;
     }
@@ -111,7 +114,8 @@ void DuckMoveControl::Fields(engine::Fields& f) {
 
 ENGINE_COMPONENT(game::DuckMoveControl)
 ENGINE_ENUM(game::DuckMoveControl::Direction, {"Left", game::DuckMoveControl::Direction::Left},
-            {"Right", game::DuckMoveControl::Direction::Right}, {"Down", game::DuckMoveControl::Direction::Down},
-            {"Top", game::DuckMoveControl::Direction::Top})
-ENGINE_ENUM(game::DuckMoveControl::MoveType, {"Move4Direction", game::DuckMoveControl::MoveType::Move4Direction},
+            {"Right", game::DuckMoveControl::Direction::Right},
+            {"Down", game::DuckMoveControl::Direction::Down}, {"Top", game::DuckMoveControl::Direction::Top})
+ENGINE_ENUM(game::DuckMoveControl::MoveType,
+            {"Move4Direction", game::DuckMoveControl::MoveType::Move4Direction},
             {"Move2Direction", game::DuckMoveControl::MoveType::Move2Direction})

@@ -24,8 +24,8 @@ public:
     engine::Ref<engine::Transform> posMin;  // lower right corner
     engine::Vec2 positionMax{};             // corners' world x and y, read at start
     engine::Vec2 positionMin{};
-    float speed = 0;                          // world units per second
-    engine::Ref<engine::Animator> amin;       // bool "isLeft"
+    float speed = 0;                     // world units per second
+    engine::Ref<engine::Animator> amin;  // bool "isLeft"
     Direction currentDirection = Direction::Left;
     MoveType moveType = MoveType::Move4Direction;
     std::map<Direction, engine::Vec2> posRandom;  // side points of the coming move

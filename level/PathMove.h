@@ -12,8 +12,8 @@ namespace game {
 // From where the object stands through the points, at one speed, in duration seconds. Leading points
 // where it already stands are left out: a zero-length first segment would make the curve back up
 // before it sets off.
-inline engine::TweenHandle StartPathMove(engine::Transform& transform, const std::vector<engine::Vec3>& points,
-                                         float duration) {
+inline engine::TweenHandle StartPathMove(engine::Transform& transform,
+                                         const std::vector<engine::Vec3>& points, float duration) {
     constexpr float kSamePoint = 0.0001f;  // world units
     engine::Vec3 start = transform.position();
     size_t first = 0;

@@ -14,9 +14,9 @@ class ListFishdVariable;
 
 class SpawnFishManager : public engine::Component {
 public:
-    engine::Ref<ListFishdVariable> fishs;                 // not used
+    engine::Ref<ListFishdVariable> fishs;                     // not used
     std::vector<engine::Ref<engine::GameObject>> fishPrefab;  // the fish objects of the picture
-    float fishCount = 0;                                  // not used
+    float fishCount = 0;                                      // not used
     engine::Ref<game::Boundery> Boundery;
 
     void Fields(engine::Fields& f) override;

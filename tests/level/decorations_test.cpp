@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "engine/data/Instantiate.h"
 #include "engine/data/Json.h"
+#include "engine/data/MethodRegistry.h"
 #include "engine/data/Template.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Runtime.h"
@@ -106,6 +109,9 @@ TEST(Decorations, MapTemplateSetsEveryFieldByName) {
     auto* feet = map->transform().Find("Dog")->gameObject().GetComponent<game::DogFeetMove>();
     EXPECT_EQ(feet->listFeet.size(), 2u);
     EXPECT_EQ(feet->timeDuration, 1.0f);
+    // The train's animation event names this method.
+    auto* train = map->transform().Find("Train")->gameObject().GetComponent<game::TrainSound>();
+    EXPECT_NE(engine::MethodRegistry::Find(*train, "InitTrainSound"), nullptr);
 }
 
 TEST(CarMoveTween, DrivesBetweenTwoWaypointsAndTurnsAfterEachTrip) {
@@ -124,8 +130,8 @@ TEST(CarMoveTween, DrivesBetweenTwoWaypointsAndTurnsAfterEachTrip) {
     };
     // Trip out 0..2 s, stand to 3 s, turn, back 3..5 s, stand to 6 s, turn.
     double now = 0;
-    for (Step s : {Step{1.0, 5, 1}, Step{2.5, 10, 1}, Step{3.5, 7.5f, -1}, Step{5.5, 0, -1}, Step{6.5, 2.5f, 1},
-                   Step{8.5, 10, 1}}) {
+    for (Step s : {Step{1.0, 5, 1}, Step{2.5, 10, 1}, Step{3.5, 7.5f, -1}, Step{5.5, 0, -1},
+                   Step{6.5, 2.5f, 1}, Step{8.5, 10, 1}}) {
         app.RunFor(s.until - now);
         now = s.until;
         EXPECT_NEAR(car->transform().position().x, s.x, 0.3f) << "at " << s.until << " s";
@@ -141,7 +147,8 @@ TEST(CharacterMoveTween, WithOneWaypointOrNoneItNeverMoves) {
         GameObject* walker = Make("Walker", {1, 2, 0});
         auto* walk = walker->AddComponent<game::CharacterMoveTween>();
         walk->minDelay = walk->maxDelay = 0.1f;
-        if (points >= 0) walk->waypoints = (points == 0 ? Waypoints({}) : Waypoints({{5, 5, 0}}))->transform();
+        if (points >= 0)
+            walk->waypoints = (points == 0 ? Waypoints({}) : Waypoints({{5, 5, 0}}))->transform();
         app.RunFor(30);
         EXPECT_EQ(walker->transform().position(), (Vec3{1, 2, 0})) << points << " waypoints";
         EXPECT_NEAR(Facing(*walker).x, 1, 1e-4f);
@@ -152,9 +159,11 @@ TEST(CharacterMoveTween, WithOneWaypointOrNoneItNeverMoves) {
 TEST(CharacterMoveTween, WaitsHalfASecondToTwoAfterTurningWhateverMaxDelay) {
     TestApp app(Headless());
     engine::Random::InitState(7);
-    GameObject* holder = Waypoints({{0, 0, 0}, {4, 0, 0}});
+    GameObject* holder = Waypoints({{0, 0, 0}, {4, -2, 0}});
     GameObject* walker = Make("Walker", {0, 0, 0});
+    auto* sprite = walker->AddComponent<engine::SpriteRenderer>();
     auto* walk = walker->AddComponent<game::CharacterMoveTween>();
+    walk->isCharacterChangeSortingOrderWhileMoving = true;
     walk->waypoints = holder->transform();
     walk->minTravelDuration = walk->maxTravelDuration = 1;
     walk->minDelay = 0.5f;
@@ -166,7 +175,7 @@ TEST(CharacterMoveTween, WaitsHalfASecondToTwoAfterTurningWhateverMaxDelay) {
     Vec3 last = walker->transform().position();
     float lastFacing = 1;
     bool moving = false;
-    int measured = 0;
+    int measured = 0, deepest = 0;
     for (int frame = 0; frame < 60 * 200 && measured < 4; ++frame) {
         app.RunFrames(1);
         now += TestApp::kFrame;
@@ -187,11 +196,16 @@ TEST(CharacterMoveTween, WaitsHalfASecondToTwoAfterTurningWhateverMaxDelay) {
             walk->maxDelay = 30;
             ++measured;
         }
+        if (movedNow) {
+            EXPECT_EQ(sprite->sortingOrder, game::DepthOrder(at.y)) << "depth follows the walk";
+        }
+        deepest = std::max(deepest, sprite->sortingOrder);
         moving = movedNow;
         last = at;
         lastFacing = facing;
     }
     EXPECT_EQ(measured, 4);
+    EXPECT_EQ(deepest, 20);
 }
 
 TEST(DuckMoveControl, FourSideDuckNeverRepeatsASideAndKeepsOffTheCorners) {
