@@ -3,12 +3,16 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
+#include "tools/artgen/ItemArt.h"
+#include "tools/artgen/LevelLayouts.h"
 #include "tools/artgen/LoadingArt.h"
 #include "tools/artgen/LoadingBackgrounds.h"
+#include "tools/artgen/MapArt.h"
 #include "tools/artgen/Output.h"
 #include "tools/artgen/SoundArt.h"
 
@@ -52,6 +56,10 @@ int main(int argc, char** argv) {
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteSoundArt(out);
+    std::map<std::string, artgen::PictureSize> itemSizes;
+    artgen::WriteItemArt(out, glyphs, itemSizes);
+    artgen::WriteMapArt(out, glyphs);
+    artgen::WriteLevelLayouts(out, glyphs, itemSizes);
     if (out.failed() > 0) {
         std::cerr << "artgen: " << out.failed() << " files could not be written under " << root << "\n";
         return 1;

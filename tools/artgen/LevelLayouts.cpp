@@ -1,0 +1,5 @@
+#include "tools/artgen/LevelLayouts.h"
+
+namespace artgen {
+void WriteLevelLayouts(Output&, Glyphs&, const std::map<std::string, PictureSize>&) {}
+}  // namespace artgen
