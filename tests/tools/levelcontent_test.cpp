@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +65,8 @@ TEST(LevelContent, EveryLayoutMatchesItsFindListAndHasItsPictures) {
         ASSERT_EQ(rows.size(), 8u) << m;
         bool anyKey = false, anyCoin = false, anySelf = false;
         for (int n = 1; n <= 8; ++n) {
-            const std::string file = "LevelLayouts/Map" + std::to_string(m) + "level" + std::to_string(n) + ".json";
+            const std::string file =
+                "LevelLayouts/Map" + std::to_string(m) + "level" + std::to_string(n) + ".json";
             SCOPED_TRACE(file);
             const Json layout = Load(file);
             ASSERT_TRUE(layout.is_object());
@@ -83,7 +84,8 @@ TEST(LevelContent, EveryLayoutMatchesItsFindListAndHasItsPictures) {
             // Grouped by name in first-appearance order.
             std::vector<std::pair<std::string, int>> groups;
             for (const std::string& name : w.hidden) {
-                auto it = std::find_if(groups.begin(), groups.end(), [&](auto& g) { return g.first == name; });
+                auto it =
+                    std::find_if(groups.begin(), groups.end(), [&](auto& g) { return g.first == name; });
                 if (it == groups.end())
                     groups.emplace_back(name, 1);
                 else
@@ -101,7 +103,8 @@ TEST(LevelContent, EveryLayoutMatchesItsFindListAndHasItsPictures) {
                 EXPECT_TRUE(fs::is_regular_file(kContent + "/ImgItem/ImgItemMap/" + name + ".png")) << name;
                 for (char ch : name) EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(ch))) << name;
             }
-            for (const std::string& s : w.sprites) EXPECT_TRUE(fs::is_regular_file(kContent + "/" + s + ".png")) << s;
+            for (const std::string& s : w.sprites)
+                EXPECT_TRUE(fs::is_regular_file(kContent + "/" + s + ".png")) << s;
             // A container's references are paths from the root, so its name names one object only.
             for (const std::string& c : w.containers)
                 EXPECT_EQ(std::count_if(layout["children"].begin(), layout["children"].end(),
@@ -130,7 +133,8 @@ TEST(LevelContent, MapTemplatesShowTheirPictureBehindTheirDecorations) {
         Visit(map, 0, 0, false, w);
         ASSERT_FALSE(w.sprites.empty());
         EXPECT_EQ(w.sprites.front(), folder + "Map" + std::to_string(m));
-        for (const std::string& s : w.sprites) EXPECT_TRUE(fs::is_regular_file(kContent + "/" + s + ".png")) << s;
+        for (const std::string& s : w.sprites)
+            EXPECT_TRUE(fs::is_regular_file(kContent + "/" + s + ".png")) << s;
         EXPECT_EQ(map["children"][0]["components"][0]["sortingOrder"], -1000);
     }
 }

@@ -23,8 +23,8 @@ struct ContainerKind {
     const char* name;
     const char* emoji;
 };
-const ContainerKind kContainers[] = {{"Basket", "🧺"},   {"Box", "📦"},      {"Toolbox", "🧰"},
-                                     {"Backpack", "🎒"}, {"Handbag", "👜"}, {"Bucket", "🪣"}};
+const ContainerKind kContainers[] = {{"Basket", "🧺"}, {"Box", "📦"},     {"Toolbox", "🧰"},
+                                     {"Backpack", "🎒"},  {"Handbag", "👜"}, {"Bucket", "🪣"}};
 constexpr int kMaxHeld = 4;  // hidden objects per container
 
 double Round2(double v) {
@@ -45,10 +45,12 @@ Json Clip(double length, Json curves, Json events) {
 // or the self-container's own release in place), then clears the tap.
 Json ContainerController(int held, bool self) {
     const Json shake = Json::array(
-        {{{"path", ""}, {"property", "scale"},
+        {{{"path", ""},
+          {"property", "scale"},
           {"keys", Json::array({Json::array({0, 1}), Json::array({0.1, 1.15}), Json::array({0.2, 0.92}),
                                 Json::array({0.3, 1.05}), Json::array({0.4, 1})})}},
-         {{"path", ""}, {"property", "rotation.z"},
+         {{"path", ""},
+          {"property", "rotation.z"},
           {"keys", Json::array({Json::array({0, 0}), Json::array({0.1, -8}), Json::array({0.2, 8}),
                                 Json::array({0.3, -4}), Json::array({0.4, 0})})}}});
     Json events = Json::array();
@@ -59,13 +61,16 @@ Json ContainerController(int held, bool self) {
     events.push_back({{"time", Round2(t + 0.1)}, {"function", "OnItemTapAnimEnd"}});
     const Json cond = {{"parameter", "itemTap"}, {"mode", "if"}};
     const Json more = {{"parameter", "itemCount"}, {"mode", "greater"}, {"threshold", 0}};
-    return {{"parameters", Json::array({{{"name", "itemTap"}, {"type", "bool"}},
-                                        {{"name", "itemCount"}, {"type", "int"}, {"default", 0}}})},
-            {"defaultState", "Idle"},
-            {"states", Json::array({{{"name", "Idle"}, {"clip", Clip(1, Json::array(), Json::array())}, {"loop", true}},
-                                    {{"name", "Tap"}, {"clip", Clip(Round2(t + 0.2), shake, events)}, {"loop", false}}})},
-            {"transitions", Json::array({{{"from", "Idle"}, {"to", "Tap"}, {"conditions", Json::array({cond, more})}},
-                                         {{"from", "Tap"}, {"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}})}};
+    return {
+        {"parameters", Json::array({{{"name", "itemTap"}, {"type", "bool"}},
+                                    {{"name", "itemCount"}, {"type", "int"}, {"default", 0}}})},
+        {"defaultState", "Idle"},
+        {"states",
+         Json::array({{{"name", "Idle"}, {"clip", Clip(1, Json::array(), Json::array())}, {"loop", true}},
+                      {{"name", "Tap"}, {"clip", Clip(Round2(t + 0.2), shake, events)}, {"loop", false}}})},
+        {"transitions",
+         Json::array({{{"from", "Idle"}, {"to", "Tap"}, {"conditions", Json::array({cond, more})}},
+                      {{"from", "Tap"}, {"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}})}};
 }
 
 std::string ControllerPath(int held, bool self) {
@@ -91,7 +96,8 @@ public:
         double bestGap = -1;
         for (int attempt = 0; attempt < 80; ++attempt) {
             const Patch& p = *heaps[size_t(rng_.Range(0, int(heaps.size())))];
-            const Point c{Rand(rng_, p.box.x0 + 0.35, p.box.x1 - 0.35), Rand(rng_, p.box.y0 + 0.35, p.box.y1 - 0.35)};
+            const Point c{Rand(rng_, p.box.x0 + 0.35, p.box.x1 - 0.35),
+                          Rand(rng_, p.box.y0 + 0.35, p.box.y1 - 0.35)};
             const double gap = Gap(c);
             if (gap >= kMinGap) return Take(c);
             if (gap > bestGap) bestGap = gap, best = c;
@@ -104,7 +110,8 @@ public:
         for (int attempt = 0; attempt < 80; ++attempt) {
             const Lot& l = plan_.lots[size_t(rng_.Range(0, int(plan_.lots.size())))];
             if (l.kind == LotKind::Sea) continue;
-            const Point c{Rand(rng_, l.box.x0 + 0.5, l.box.x1 - 0.5), Rand(rng_, l.box.y0 + 0.5, l.box.y1 - 0.5)};
+            const Point c{Rand(rng_, l.box.x0 + 0.5, l.box.x1 - 0.5),
+                          Rand(rng_, l.box.y0 + 0.5, l.box.y1 - 0.5)};
             if (Gap(c) >= kMinGap) return Take(c);
         }
         return SpotOn(Family::Count);
@@ -121,7 +128,8 @@ public:
         return {{"template", "LevelObjects/Item"},
                 {"name", name},
                 {"active", active},
-                {"transform", {{"localPosition", Pos(at.x, at.y)}, {"localScale", Json::array({scale, scale, 1})}}},
+                {"transform",
+                 {{"localPosition", Pos(at.x, at.y)}, {"localScale", Json::array({scale, scale, 1})}}},
                 {"components", Json::array({{{"type", "SpriteRenderer"},
                                              {"sprite", "ImgItem/ImgItemMap/" + name},
                                              {"sortingOrder", Depth(at.y) + 400}}})}};
@@ -144,10 +152,10 @@ private:
     std::vector<Point> taken_;
 };
 
-
 // The episode's wanted objects: a few names, some more than once, all of families the map heaps.
 // With uniqueLast the last name stands nowhere else (a self-container's name must name one object only).
-std::vector<const ItemKind*> WantedList(const MapPlan& plan, engine::RandomSource& rng, int count, bool uniqueLast) {
+std::vector<const ItemKind*> WantedList(const MapPlan& plan, engine::RandomSource& rng, int count,
+                                        bool uniqueLast) {
     std::vector<const ItemKind*> pool;
     for (const ItemKind& k : ItemCatalogue())
         for (const Patch& p : plan.patches)
@@ -198,7 +206,8 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
         const ContainerKind* ck = nullptr;
         while (!ck) {
             const ContainerKind& cand = kContainers[rng.Range(0, int(std::size(kContainers)))];
-            if (std::find(usedContainers.begin(), usedContainers.end(), cand.name) == usedContainers.end()) ck = &cand;
+            if (std::find(usedContainers.begin(), usedContainers.end(), cand.name) == usedContainers.end())
+                ck = &cand;
         }
         usedContainers.push_back(ck->name);
         const std::string name = ck->name;
@@ -211,7 +220,8 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
             items.back()["transform"]["localPosition"] = Pos(0, 0.1);
             const Point d = ep.SpotOn(k->family);
             const std::string dn = "D" + std::to_string(i + 1);
-            destinations.push_back({{"name", dn}, {"transform", {{"localPosition", Pos(d.x - at.x, d.y - at.y)}}}});
+            destinations.push_back(
+                {{"name", dn}, {"transform", {{"localPosition", Pos(d.x - at.x, d.y - at.y)}}}});
             destRefs.push_back(name + "/Destinations/" + dn);
             order.push_back(k->name);
         }
@@ -220,10 +230,12 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
              {"layer", "Interactable"},
              {"transform", {{"localPosition", Pos(at.x, at.y)}}},
              {"components",
-              Json::array({{{"type", "SpriteRenderer"}, {"sprite", "ImgItem/ImgContainer/" + name},
+              Json::array({{{"type", "SpriteRenderer"},
+                            {"sprite", "ImgItem/ImgContainer/" + name},
                             {"sortingOrder", Depth(at.y) + 400}},
                            {{"type", "BoxCollider2D"},
-                            {"size", Json::array({Round2(ps.width / kPixelsPerUnit), Round2(ps.height / kPixelsPerUnit)})}},
+                            {"size", Json::array({Round2(ps.width / kPixelsPerUnit),
+                                                  Round2(ps.height / kPixelsPerUnit)})}},
                            {{"type", "TouchSelectable"}},
                            {{"type", "Animator"}, {"controller", ControllerPath(held[size_t(c)], false)}},
                            {{"type", "InteractableItem"},
@@ -232,9 +244,10 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
                             {"items", name + "/Items"},
                             {"itemSpawnPoint", name + "/SpawnPoint"},
                             {"itemDestination", destRefs}}})},
-             {"children", Json::array({{{"name", "Items"}, {"children", items}},
-                                       {{"name", "SpawnPoint"}, {"transform", {{"localPosition", Pos(0, 0.3)}}}},
-                                       {{"name", "Destinations"}, {"children", destinations}}})}});
+             {"children",
+              Json::array({{{"name", "Items"}, {"children", items}},
+                           {{"name", "SpawnPoint"}, {"transform", {{"localPosition", Pos(0, 0.3)}}}},
+                           {{"name", "Destinations"}, {"children", destinations}}})}});
     }
     if (self) {
         // A hidden object that is also a container: tapped once it opens, then it is found by a tap.
@@ -247,44 +260,53 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
             {{"name", name},
              {"layer", "Interactable"},
              {"transform", {{"localPosition", Pos(at.x, at.y)}, {"localScale", Json::array({s, s, 1})}}},
-             {"components",
-              Json::array({{{"type", "SpriteRenderer"}, {"sprite", "ImgItem/ImgItemMap/" + name},
-                            {"sortingOrder", Depth(at.y) + 400}},
-                           {{"type", "BoxCollider2D"},
-                            {"size", Json::array({Round2(ps.width / kPixelsPerUnit), Round2(ps.height / kPixelsPerUnit)})}},
-                           {{"type", "TouchSelectable"}},
-                           {{"type", "Animator"}, {"controller", ControllerPath(1, true)}},
-                           {{"type", "InteractableItem"},
-                            {"itemAnimator", name + "#Animator"},
-                            {"hasTapAnimation", true},
-                            {"items", name + "/Items"},
-                            {"itemSpawnPoint", name + "/Items/SpawnPoint"},
-                            {"itemDestination", Json::array({name + "/Destination"})},
-                            {"isSelf", true},
-                            {"timeDelay", 0.5}},
-                           {{"type", "Item"}}})},
+             {"components", Json::array({{{"type", "SpriteRenderer"},
+                                          {"sprite", "ImgItem/ImgItemMap/" + name},
+                                          {"sortingOrder", Depth(at.y) + 400}},
+                                         {{"type", "BoxCollider2D"},
+                                          {"size", Json::array({Round2(ps.width / kPixelsPerUnit),
+                                                                Round2(ps.height / kPixelsPerUnit)})}},
+                                         {{"type", "TouchSelectable"}},
+                                         {{"type", "Animator"}, {"controller", ControllerPath(1, true)}},
+                                         {{"type", "InteractableItem"},
+                                          {"itemAnimator", name + "#Animator"},
+                                          {"hasTapAnimation", true},
+                                          {"items", name + "/Items"},
+                                          {"itemSpawnPoint", name + "/Items/SpawnPoint"},
+                                          {"itemDestination", Json::array({name + "/Destination"})},
+                                          {"isSelf", true},
+                                          {"timeDelay", 0.5}},
+                                         {{"type", "Item"}}})},
              // The holder keeps the spawn point, so its count of one registers the container.
-             {"children", Json::array({{{"name", "Items"},
-                                        {"children", Json::array({{{"name", "SpawnPoint"}}})}},
-                                       {{"name", "Destination"}}})}});
+             {"children",
+              Json::array({{{"name", "Items"}, {"children", Json::array({{{"name", "SpawnPoint"}}})}},
+                           {{"name", "Destination"}}})}});
         order.push_back(name);
     }
     // Coins in most episodes, a coin stack in some, a key in every other one.
     const int coins = n % 3 == 2 ? 0 : 2 + n % 2;
     for (int i = 0; i < coins; ++i) {
         const Point c = ep.SpotInLots();
-        children.push_back({{"template", "LevelObjects/Coin"}, {"name", "Coin"},
-                            {"transform", {{"localPosition", Pos(c.x, c.y)}, {"localScale", Json::array({0.45, 0.45, 1})}}}});
+        children.push_back(
+            {{"template", "LevelObjects/Coin"},
+             {"name", "Coin"},
+             {"transform",
+              {{"localPosition", Pos(c.x, c.y)}, {"localScale", Json::array({0.45, 0.45, 1})}}}});
     }
     if (n % 3 != 1) {
         const Point c = ep.SpotInLots();
-        children.push_back({{"template", "LevelObjects/CoinStack"}, {"name", "CoinStack"},
-                            {"transform", {{"localPosition", Pos(c.x, c.y)}, {"localScale", Json::array({0.65, 0.65, 1})}}}});
+        children.push_back(
+            {{"template", "LevelObjects/CoinStack"},
+             {"name", "CoinStack"},
+             {"transform",
+              {{"localPosition", Pos(c.x, c.y)}, {"localScale", Json::array({0.65, 0.65, 1})}}}});
     }
     if (n % 2 == 0) {
         const Point c = ep.SpotInLots();
-        children.push_back({{"template", "LevelObjects/Key"}, {"name", "Key"},
-                            {"transform", {{"localPosition", Pos(c.x, c.y)}, {"localScale", Json::array({0.5, 0.5, 1})}}}});
+        children.push_back(
+            {{"template", "LevelObjects/Key"},
+             {"name", "Key"},
+             {"transform", {{"localPosition", Pos(c.x, c.y)}, {"localScale", Json::array({0.5, 0.5, 1})}}}});
     }
     // The find list: names in first-appearance order with their counts.
     std::vector<std::pair<std::string, int>> rows;
@@ -297,7 +319,8 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
     }
     Json list = Json::array();
     for (const auto& [name, c] : rows) list.push_back({{"itemName", name}, {"itemCount", c}});
-    findRow = {{"level", "Level " + std::to_string(n)}, {"allItemCount", int(order.size())}, {"listItem", list}};
+    findRow = {
+        {"level", "Level " + std::to_string(n)}, {"allItemCount", int(order.size())}, {"listItem", list}};
     return {{"name", "Level"}, {"children", children}};
 }
 
@@ -324,7 +347,8 @@ void WriteLevelLayouts(Output& out, Glyphs& glyphs, const std::map<std::string, 
             rows.push_back(std::move(row));
         }
         out.Json("Database/LevelDataBase/Map" + std::to_string(m) + ".json",
-                 {{"type", "LevelDatabase"}, {"fields", {{"CurrentMap", "Map" + std::to_string(m)}, {"mapData", rows}}}});
+                 {{"type", "LevelDatabase"},
+                  {"fields", {{"CurrentMap", "Map" + std::to_string(m)}, {"mapData", rows}}}});
     }
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr double kTau = 2 * M_PI;
-constexpr int kPictureWidth = int(kMapWidth * kPixelsPerUnit), kPictureHeight = int(kMapHeight * kPixelsPerUnit);
+constexpr int kPictureWidth = int(kMapWidth * kPixelsPerUnit),
+              kPictureHeight = int(kMapHeight * kPixelsPerUnit);
 constexpr double U = kPixelsPerUnit;  // px per world unit
 
 struct Palette {
@@ -28,15 +29,15 @@ struct Palette {
 Palette PaletteOf(Theme t) {
     switch (t) {
         case Theme::Harbour:
-            return {Hex(0xE3D3B0), Hex(0xD2BF98), Hex(0xA9A39A), Hex(0x8E877D), Hex(0x3FA2D4), Hex(0x7CC8EC),
-                    Hex(0xC9A46A)};
+            return {Hex(0xE3D3B0), Hex(0xD2BF98), Hex(0xA9A39A), Hex(0x8E877D),
+                    Hex(0x3FA2D4), Hex(0x7CC8EC), Hex(0xC9A46A)};
         case Theme::Winter:
-            return {Hex(0xEEF4FA), Hex(0xD9E5F0), Hex(0xB9C3CE), Hex(0x9AA6B3), Hex(0x3D7FB0), Hex(0x79B2D9),
-                    Hex(0x9C7B63)};
+            return {Hex(0xEEF4FA), Hex(0xD9E5F0), Hex(0xB9C3CE), Hex(0x9AA6B3),
+                    Hex(0x3D7FB0), Hex(0x79B2D9), Hex(0x9C7B63)};
         case Theme::Village:
         default:
-            return {Hex(0x8CC65A), Hex(0x78B54C), Hex(0xE6D3A3), Hex(0xC9B27F), Hex(0x4FA9DE), Hex(0x8FD0F0),
-                    Hex(0x8A5F3E)};
+            return {Hex(0x8CC65A), Hex(0x78B54C), Hex(0xE6D3A3), Hex(0xC9B27F),
+                    Hex(0x4FA9DE), Hex(0x8FD0F0), Hex(0x8A5F3E)};
     }
 }
 
@@ -148,7 +149,8 @@ void Water(cairo_t* cr, engine::RandomSource& rng, const Box& b, const Palette& 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const int waves = int(b.w() * b.h() * 1.2);
     for (int i = 0; i < waves; ++i) {
-        const double x = PixelX(Rand(rng, b.x0 + 0.2, b.x1 - 0.2)), y = PixelY(Rand(rng, b.y0 + 0.15, b.y1 - 0.15));
+        const double x = PixelX(Rand(rng, b.x0 + 0.2, b.x1 - 0.2)),
+                     y = PixelY(Rand(rng, b.y0 + 0.15, b.y1 - 0.15));
         const double w = Rand(rng, 18, 40);
         cairo_move_to(cr, x - w, y);
         cairo_curve_to(cr, x - w / 2, y - 8, x + w / 2, y - 8, x + w, y);
@@ -300,8 +302,8 @@ void Feature(cairo_t* cr, Glyphs& g, engine::RandomSource& rng, const Lot& lot, 
             break;
         case LotKind::Farm: {
             House barn{PixelX(f.x0 + 0.6), 420, 260, Hex(0xC0392B), Hex(0x7B2D26), 1, 3};
-            DrawHouse(cr, barn, PixelY(f.y0 + 1.2), {Hex(0xFFF4D6), Hex(0xFFFFFF), false, {}}, Hex(0xF2E6D0), 0,
-                      rng);
+            DrawHouse(cr, barn, PixelY(f.y0 + 1.2), {Hex(0xFFF4D6), Hex(0xFFFFFF), false, {}}, Hex(0xF2E6D0),
+                      0, rng);
             for (int i = 0; i < 3; ++i) {
                 RoundedRect(cr, PixelX(f.x0 + 6.2 + i * 1.1), PixelY(f.y0 + 2.0), 90, 70, 20);
                 SetColor(cr, Hex(0xE8C15A));
@@ -363,13 +365,14 @@ void Feature(cairo_t* cr, Glyphs& g, engine::RandomSource& rng, const Lot& lot, 
                 Stall(cr, PixelX(f.x0 + 0.4 + i * f.w() / n), PixelY(f.y0 + 1.2), f.w() / n * U - 80,
                       stripes[(i + plan.map) % 4]);
             if (lot.kind == LotKind::BeachBar)
-                for (int i = 0; i < 3; ++i) Palm(cr, PixelX(f.x0 + 1.2 + i * 3.6), PixelY(f.y0 + 3.8), 320, 0.1);
+                for (int i = 0; i < 3; ++i)
+                    Palm(cr, PixelX(f.x0 + 1.2 + i * 3.6), PixelY(f.y0 + 3.8), 320, 0.1);
             break;
         }
         case LotKind::Workshop: {
             House shed{PixelX(f.x0 + 1), 520, 240, Hex(0xB78B5E), Hex(0x5E4636), 1, 3};
-            DrawHouse(cr, shed, PixelY(f.y0 + 1.4), {Hex(0xCFE6EE), Hex(0xEEE4D0), false, {}}, Hex(0x4B3526), 0,
-                      rng);
+            DrawHouse(cr, shed, PixelY(f.y0 + 1.4), {Hex(0xCFE6EE), Hex(0xEEE4D0), false, {}}, Hex(0x4B3526),
+                      0, rng);
             for (int i = 0; i < 9; ++i) {
                 const double x = PixelX(f.x0 + 7.0 + (i % 3) * 0.5), y = PixelY(f.y0 + 1.2 + (i / 3) * 0.45);
                 cairo_arc(cr, x, y, 24, 0, kTau);
@@ -428,13 +431,13 @@ void Feature(cairo_t* cr, Glyphs& g, engine::RandomSource& rng, const Lot& lot, 
             cairo_fill(cr);
             cairo_set_line_width(cr, 4);
             for (int i = 0; i < 14; ++i) {
-                const double x = PixelX(b.cx() + Rand(rng, -3.5, 3.5)), y = PixelY(b.cy() + Rand(rng, -2, 2.2));
+                const double x = PixelX(b.cx() + Rand(rng, -3.5, 3.5)),
+                             y = PixelY(b.cy() + Rand(rng, -2, 2.2));
                 cairo_arc(cr, x, y, Rand(rng, 40, 120), Rand(rng, 0, 3), Rand(rng, 3, 6));
                 SetColor(cr, Hex(0xFFFFFF), 0.8);
                 cairo_stroke(cr);
             }
-            for (int i = 0; i < 6; ++i)
-                Pine(cr, PixelX(b.x0 + 0.6 + i * 1.9), PixelY(b.y1 - 0.4), 200, true);
+            for (int i = 0; i < 6; ++i) Pine(cr, PixelX(b.x0 + 0.6 + i * 1.9), PixelY(b.y1 - 0.4), 200, true);
             break;
         case LotKind::SledHill:
             cairo_move_to(cr, PixelX(f.x0), PixelY(f.y0));
@@ -472,17 +475,17 @@ void PatchBase(cairo_t* cr, const Patch& pt, Theme t) {
         case Family::Sweet:
         case Family::Drink:
             Rect(cr, {b.x0 - 0.15, b.y0 - 0.15, b.x1 + 0.15, b.y1 + 0.15}, Hex(0x8D6640), 24);
-            Rect(cr, b, pt.family == Family::Tool ? Hex(0xB78B5E)
-                        : pt.family == Family::Sweet ? Hex(0xF7D6E0)
-                                                     : Hex(0xF4F1E6),
+            Rect(cr, b,
+                 pt.family == Family::Tool    ? Hex(0xB78B5E)
+                 : pt.family == Family::Sweet ? Hex(0xF7D6E0)
+                                              : Hex(0xF4F1E6),
                  20);
             break;
         case Family::Hat:
         case Family::Home:
             Rect(cr, b, pt.family == Family::Hat ? Hex(0xB24A6A) : Hex(0x4A7AB0), 30);
-            Rect(cr, {b.x0 + 0.2, b.y0 + 0.2, b.x1 - 0.2, b.y1 - 0.2}, pt.family == Family::Hat ? Hex(0xD77A94)
-                                                                                                : Hex(0x78A4D2),
-                 24);
+            Rect(cr, {b.x0 + 0.2, b.y0 + 0.2, b.x1 - 0.2, b.y1 - 0.2},
+                 pt.family == Family::Hat ? Hex(0xD77A94) : Hex(0x78A4D2), 24);
             break;
         case Family::Ball:
             Ellipse(cr, PixelX(b.cx()), PixelY(b.cy()), b.w() * U * 0.55, b.h() * U * 0.55);
@@ -542,7 +545,8 @@ void Paint(Image& img, Glyphs& g, const MapPlan& plan) {
     }
     if (plan.water.w() > 0) Water(cr, rng, plan.water, p);
     if (plan.theme == Theme::Village) {  // grassy banks and bridges
-        for (double y : {plan.water.y0, plan.water.y1}) Rect(cr, {all.x0, y - 0.08, all.x1, y + 0.08}, Hex(0x5E9A3A));
+        for (double y : {plan.water.y0, plan.water.y1})
+            Rect(cr, {all.x0, y - 0.08, all.x1, y + 0.08}, Hex(0x5E9A3A));
     }
     Rail(cr, plan);
     Roads(cr, plan, p);
@@ -589,7 +593,8 @@ int Depth(double y) {
 Json PathObject(const std::string& name, const std::vector<Point>& pts) {
     Json children = Json::array();
     for (size_t i = 0; i < pts.size(); ++i)
-        children.push_back({{"name", "P" + std::to_string(i)}, {"transform", {{"localPosition", Pos(pts[i].x, pts[i].y)}}}});
+        children.push_back(
+            {{"name", "P" + std::to_string(i)}, {"transform", {{"localPosition", Pos(pts[i].x, pts[i].y)}}}});
     return {{"name", name}, {"children", children}};
 }
 
@@ -608,23 +613,27 @@ Json Curve(const std::string& path, const std::string& property, Json keys) {
 }
 
 void WriteDecoControllers(Output& out) {
-    const Json bob = Json::array({Curve("", "scale.y", Json::array({Json::array({0, 1}), Json::array({0.2, 1.06}),
-                                                                   Json::array({0.4, 1})}))});
-    out.Json("Animations/Deco/Walker.json",
-             {{"parameters", Json::array({{{"name", "isMoving"}, {"type", "bool"}}})},
-              {"defaultState", "Stand"},
-              {"states", Json::array({{{"name", "Stand"}, {"clip", Clip(1, Json::array())}, {"loop", true}},
-                                      {{"name", "Walk"}, {"clip", Clip(0.4, bob)}, {"loop", true}}})},
-              {"transitions",
-               Json::array({{{"from", "Stand"}, {"to", "Walk"},
-                             {"conditions", Json::array({{{"parameter", "isMoving"}, {"mode", "if"}}})}},
-                            {{"from", "Walk"}, {"to", "Stand"},
-                             {"conditions", Json::array({{{"parameter", "isMoving"}, {"mode", "ifNot"}}})}}})}});
+    const Json bob = Json::array({Curve(
+        "", "scale.y", Json::array({Json::array({0, 1}), Json::array({0.2, 1.06}), Json::array({0.4, 1})}))});
+    out.Json(
+        "Animations/Deco/Walker.json",
+        {{"parameters", Json::array({{{"name", "isMoving"}, {"type", "bool"}}})},
+         {"defaultState", "Stand"},
+         {"states", Json::array({{{"name", "Stand"}, {"clip", Clip(1, Json::array())}, {"loop", true}},
+                                 {{"name", "Walk"}, {"clip", Clip(0.4, bob)}, {"loop", true}}})},
+         {"transitions",
+          Json::array({{{"from", "Stand"},
+                        {"to", "Walk"},
+                        {"conditions", Json::array({{{"parameter", "isMoving"}, {"mode", "if"}}})}},
+                       {{"from", "Walk"},
+                        {"to", "Stand"},
+                        {"conditions", Json::array({{{"parameter", "isMoving"}, {"mode", "ifNot"}}})}}})}});
     // Ducks: the emoji faces left, so facing right mirrors it.
     auto face = [](double sx) {
-        return Json::array({Curve("", "scale.x", Json::array({Json::array({0, sx}), Json::array({0.6, sx})})),
-                            Curve("", "rotation.z", Json::array({Json::array({0, -6}), Json::array({0.3, 6}),
-                                                                 Json::array({0.6, -6})}))});
+        return Json::array(
+            {Curve("", "scale.x", Json::array({Json::array({0, sx}), Json::array({0.6, sx})})),
+             Curve("", "rotation.z",
+                   Json::array({Json::array({0, -6}), Json::array({0.3, 6}), Json::array({0.6, -6})}))});
     };
     out.Json("Animations/Deco/Duck.json",
              {{"parameters", Json::array({{{"name", "isLeft"}, {"type", "bool"}, {"default", true}}})},
@@ -632,31 +641,34 @@ void WriteDecoControllers(Output& out) {
               {"states", Json::array({{{"name", "Left"}, {"clip", Clip(0.6, face(1))}, {"loop", true}},
                                       {{"name", "Right"}, {"clip", Clip(0.6, face(-1))}, {"loop", true}}})},
               {"transitions",
-               Json::array({{{"from", "Left"}, {"to", "Right"},
+               Json::array({{{"from", "Left"},
+                             {"to", "Right"},
                              {"conditions", Json::array({{{"parameter", "isLeft"}, {"mode", "ifNot"}}})}},
-                            {{"from", "Right"}, {"to", "Left"},
+                            {{"from", "Right"},
+                             {"to", "Left"},
                              {"conditions", Json::array({{{"parameter", "isLeft"}, {"mode", "if"}}})}}})}});
     out.Json("Animations/Deco/Idle.json",
              {{"defaultState", "Idle"},
               {"states",
-               Json::array({{{"name", "Idle"},
-                             {"clip", Clip(1.6, Json::array({Curve("", "scale.y",
-                                                                   Json::array({Json::array({0, 1}),
-                                                                                Json::array({0.8, 1.08}),
-                                                                                Json::array({1.6, 1})})),
-                                                             Curve("", "rotation.z",
-                                                                   Json::array({Json::array({0, 0}),
-                                                                                Json::array({0.4, 4}),
-                                                                                Json::array({1.2, -4}),
-                                                                                Json::array({1.6, 0})}))}))},
-                             {"loop", true}}})}});
+               Json::array(
+                   {{{"name", "Idle"},
+                     {"clip",
+                      Clip(1.6, Json::array(
+                                    {Curve("", "scale.y",
+                                           Json::array({Json::array({0, 1}), Json::array({0.8, 1.08}),
+                                                        Json::array({1.6, 1})})),
+                                     Curve("", "rotation.z",
+                                           Json::array({Json::array({0, 0}), Json::array({0.4, 4}),
+                                                        Json::array({1.2, -4}), Json::array({1.6, 0})}))}))},
+                     {"loop", true}}})}});
     // The train sounds its horn once per round trip and pause (about 30 s).
     out.Json("Animations/Deco/Train.json",
              {{"defaultState", "Run"},
-              {"states", Json::array({{{"name", "Run"},
-                                       {"clip", Clip(30, Json::array(),
-                                                     Json::array({{{"time", 1.0}, {"function", "InitTrainSound"}}}))},
-                                       {"loop", true}}})}});
+              {"states",
+               Json::array({{{"name", "Run"},
+                             {"clip", Clip(30, Json::array(),
+                                           Json::array({{{"time", 1.0}, {"function", "InitTrainSound"}}}))},
+                             {"loop", true}}})}});
 }
 
 void WriteDecoSprites(Output& out, Glyphs& g, const std::string& folder, const std::vector<Deco>& decos) {
@@ -687,8 +699,8 @@ Json MapTemplate(const MapPlan& plan) {
                                                      {"sortingOrder", -1000}}})}});
     Json paths = Json::array(), cars = Json::array(), walkers = Json::array();
     // Vehicles: one per road, driving most of its length.
-    static const char* kVehicles[3][4] = {{"Tractor", "Car", "Van"}, {"Bus", "Car", "Taxi", "Van"},
-                                          {"Bus", "Car", "Taxi", "Van"}};
+    static const char* kVehicles[3][4] = {
+        {"Tractor", "Car", "Van"}, {"Bus", "Car", "Taxi", "Van"}, {"Bus", "Car", "Taxi", "Van"}};
     for (size_t i = 0; i < plan.roads.size() && i < 4; ++i) {
         const auto& r = plan.roads[i];
         const Point a = r.front(), b = r.back();
@@ -696,7 +708,8 @@ Json MapTemplate(const MapPlan& plan) {
         const double lane = 0.25;
         std::vector<Point> pts;
         for (double t : {0.12, 0.5, 0.88})
-            pts.push_back({a.x + (b.x - a.x) * t + (horizontal ? 0 : lane), a.y + (b.y - a.y) * t - (horizontal ? lane : 0)});
+            pts.push_back({a.x + (b.x - a.x) * t + (horizontal ? 0 : lane),
+                           a.y + (b.y - a.y) * t - (horizontal ? lane : 0)});
         const std::string name = "Car" + std::to_string(i + 1);
         paths.push_back(PathObject(name + "Path", pts));
         const char* kind = kVehicles[(plan.map - 1) % 3][i];
@@ -721,10 +734,10 @@ Json MapTemplate(const MapPlan& plan) {
         std::vector<Point> pts = {{b.x0 + 1, y}, {b.cx(), y + 0.3}, {b.x1 - 1, y}};
         const std::string name = "Walker" + std::to_string(++w);
         paths.push_back(PathObject(name + "Path", pts));
-        walkers.push_back({{"name", name},
-                           {"transform", {{"localPosition", Pos(pts[0].x, pts[0].y)}}},
-                           {"components",
-                            Json::array({Sprite(folder + "Deco/Walker" + std::to_string((w - 1) % 3 + 1), y),
+        walkers.push_back(
+            {{"name", name},
+             {"transform", {{"localPosition", Pos(pts[0].x, pts[0].y)}}},
+             {"components", Json::array({Sprite(folder + "Deco/Walker" + std::to_string((w - 1) % 3 + 1), y),
                                          {{"type", "Animator"}, {"controller", "Animations/Deco/Walker"}},
                                          {{"type", "CharacterMoveTween"},
                                           {"minTravelDuration", 6},
@@ -735,22 +748,24 @@ Json MapTemplate(const MapPlan& plan) {
                                           {"waypoints", "Paths/" + name + "Path"}}})}});
     }
     // The train runs the railway end to end.
-    const std::vector<Point> rail = {{-17.5, plan.railY + 0.2}, {0, plan.railY + 0.2}, {17.5, plan.railY + 0.2}};
+    const std::vector<Point> rail = {
+        {-17.5, plan.railY + 0.2}, {0, plan.railY + 0.2}, {17.5, plan.railY + 0.2}};
     paths.push_back(PathObject("TrainPath", rail));
     children.push_back({{"name", "Paths"}, {"children", paths}});
     children.push_back({{"name", "Cars"}, {"children", cars}});
     children.push_back({{"name", "Walkers"}, {"children", walkers}});
-    children.push_back({{"name", "Train"},
-                        {"transform", {{"localPosition", Pos(rail[0].x, rail[0].y)}}},
-                        {"components", Json::array({Sprite(folder + "Deco/Train", plan.railY),
-                                                    {{"type", "Animator"}, {"controller", "Animations/Deco/Train"}},
-                                                    {{"type", "TrainSound"}},
-                                                    {{"type", "CarMoveTween"},
-                                                     {"minTravelDura", 16},
-                                                     {"maxtravelDura", 20},
-                                                     {"mindelayDura", 6},
-                                                     {"maxdelayDura", 10},
-                                                     {"waypoints", "Paths/TrainPath"}}})}});
+    children.push_back(
+        {{"name", "Train"},
+         {"transform", {{"localPosition", Pos(rail[0].x, rail[0].y)}}},
+         {"components", Json::array({Sprite(folder + "Deco/Train", plan.railY),
+                                     {{"type", "Animator"}, {"controller", "Animations/Deco/Train"}},
+                                     {{"type", "TrainSound"}},
+                                     {{"type", "CarMoveTween"},
+                                      {"minTravelDura", 16},
+                                      {"maxtravelDura", 20},
+                                      {"mindelayDura", 6},
+                                      {"maxdelayDura", 10},
+                                      {"waypoints", "Paths/TrainPath"}}})}});
     // Ducks (penguins on the winter rink): each wanders in the plan's rectangle.
     const Box& d = plan.duckArea;
     for (int i = 0; i < 2; ++i) {
@@ -758,21 +773,23 @@ Json MapTemplate(const MapPlan& plan) {
         const double y = d.cy() + (i ? -0.3 : 0.3);
         children.push_back(
             {{"name", name},
-             {"components", Json::array({{{"type", "DuckMoveControl"},
-                                          {"duck", name + "/Duck"},
-                                          {"posMax", name + "/PosMax"},
-                                          {"posMin", name + "/PosMin"},
-                                          {"speed", 0.6 + 0.2 * i},
-                                          {"amin", name + "/Duck#Animator"},
-                                          {"moveType", plan.theme == Theme::Winter || i == 0 ? "Move4Direction"
-                                                                                              : "Move2Direction"}}})},
-             {"children", Json::array({{{"name", "Duck"},
-                                        {"transform", {{"localPosition", Pos(d.cx() + (i ? 1 : -1), y)}}},
-                                        {"components", Json::array({Sprite(folder + "Deco/Duck", d.y0),
-                                                                    {{"type", "Animator"},
-                                                                     {"controller", "Animations/Deco/Duck"}}})}},
-                                       {{"name", "PosMax"}, {"transform", {{"localPosition", Pos(d.x0, d.y1)}}}},
-                                       {{"name", "PosMin"}, {"transform", {{"localPosition", Pos(d.x1, d.y0)}}}}})}});
+             {"components",
+              Json::array({{{"type", "DuckMoveControl"},
+                            {"duck", name + "/Duck"},
+                            {"posMax", name + "/PosMax"},
+                            {"posMin", name + "/PosMin"},
+                            {"speed", 0.6 + 0.2 * i},
+                            {"amin", name + "/Duck#Animator"},
+                            {"moveType",
+                             plan.theme == Theme::Winter || i == 0 ? "Move4Direction" : "Move2Direction"}}})},
+             {"children",
+              Json::array({{{"name", "Duck"},
+                            {"transform", {{"localPosition", Pos(d.cx() + (i ? 1 : -1), y)}}},
+                            {"components",
+                             Json::array({Sprite(folder + "Deco/Duck", d.y0),
+                                          {{"type", "Animator"}, {"controller", "Animations/Deco/Duck"}}})}},
+                           {{"name", "PosMax"}, {"transform", {{"localPosition", Pos(d.x0, d.y1)}}}},
+                           {{"name", "PosMin"}, {"transform", {{"localPosition", Pos(d.x1, d.y0)}}}}})}});
     }
     // Fish in the river or sea, wrapping around the picture's sides.
     Json fish = Json::array(), fishRefs = Json::array();
@@ -782,10 +799,10 @@ Json MapTemplate(const MapPlan& plan) {
     for (int i = 0; i < fishCount; ++i) {
         const std::string name = "Fish" + std::to_string(i + 1);
         const double x = Rand(rng, -14, 14), y = Rand(rng, wa.y0 + 0.3, wa.y1 - 0.3);
-        fish.push_back({{"name", name},
-                        {"transform", {{"localPosition", Pos(x, y)}}},
-                        {"components", Json::array({Sprite(folder + "Deco/Fish" + std::to_string(i % 3 + 1),
-                                                           wa.y0)})}});
+        fish.push_back(
+            {{"name", name},
+             {"transform", {{"localPosition", Pos(x, y)}}},
+             {"components", Json::array({Sprite(folder + "Deco/Fish" + std::to_string(i % 3 + 1), wa.y0)})}});
         fishRefs.push_back("Fish/" + name);
     }
     children.push_back({{"name", "Fish"},
@@ -795,16 +812,18 @@ Json MapTemplate(const MapPlan& plan) {
                         {"children", fish}});
     // Animals playing their idle out of step.
     Json animals = Json::array();
-    static const char* kAnimals[3][4] = {{"Cow", "Sheep", "Pig", "Hen"}, {"Gull", "Cat", "Gull", "Dog"},
-                                         {"Deer", "Dog", "Deer", "Cat"}};
+    static const char* kAnimals[3][4] = {
+        {"Cow", "Sheep", "Pig", "Hen"}, {"Gull", "Cat", "Gull", "Dog"}, {"Deer", "Dog", "Deer", "Cat"}};
     const Lot& home = plan.lots[plan.theme == Theme::Village ? 2 : plan.theme == Theme::Harbour ? 7 : 0];
     for (int i = 0; i < 4; ++i) {
-        const double x = home.box.x0 + 1.4 + i * (home.box.w() - 2.8) / 3, y = home.box.y0 + home.box.h() * 0.6 + (i % 2) * 0.5;
-        animals.push_back({{"name", std::string(kAnimals[(plan.map - 1) % 3][i]) + std::to_string(i + 1)},
-                           {"transform", {{"localPosition", Pos(x, y)}}},
-                           {"components", Json::array({Sprite(folder + "Deco/" + kAnimals[(plan.map - 1) % 3][i], y),
-                                                       {{"type", "Animator"}, {"controller", "Animations/Deco/Idle"}},
-                                                       {{"type", "StartAnimRandomly"}}})}});
+        const double x = home.box.x0 + 1.4 + i * (home.box.w() - 2.8) / 3,
+                     y = home.box.y0 + home.box.h() * 0.6 + (i % 2) * 0.5;
+        animals.push_back(
+            {{"name", std::string(kAnimals[(plan.map - 1) % 3][i]) + std::to_string(i + 1)},
+             {"transform", {{"localPosition", Pos(x, y)}}},
+             {"components", Json::array({Sprite(folder + "Deco/" + kAnimals[(plan.map - 1) % 3][i], y),
+                                         {{"type", "Animator"}, {"controller", "Animations/Deco/Idle"}},
+                                         {{"type", "StartAnimRandomly"}}})}});
     }
     children.push_back({{"name", "Animals"}, {"children", animals}});
     return {{"name", "Map" + m}, {"children", children}};
@@ -820,21 +839,28 @@ void WriteMapArt(Output& out, Glyphs& glyphs) {
         Image img(kPictureWidth, kPictureHeight);
         Paint(img, glyphs, plan);
         out.Png(folder + "Map" + std::to_string(m) + ".png", img);
-        std::vector<Deco> decos = {{"Car", "🚗", 90},     {"Taxi", "🚕", 90},    {"Van", "🚚", 96},
-                                   {"Bus", "🚌", 110},    {"Tractor", "🚜", 96}, {"Walker1", "🚶", 100},
+        std::vector<Deco> decos = {{"Car", "🚗", 90},      {"Taxi", "🚕", 90},     {"Van", "🚚", 96},
+                                   {"Bus", "🚌", 110},     {"Tractor", "🚜", 96},  {"Walker1", "🚶", 100},
                                    {"Walker2", "🏃", 100}, {"Walker3", "💃", 100}, {"Fish1", "🐟", 60},
                                    {"Fish2", "🐠", 60},    {"Fish3", "🐡", 56}};
         decos.push_back({"Duck", plan.theme == Theme::Winter ? "🐧" : "🦆", 70});
-        for (auto [name, emoji] : {std::pair{"Cow", "🐄"}, {"Sheep", "🐑"}, {"Pig", "🐖"}, {"Hen", "🐓"},
-                                   {"Gull", "🐦"}, {"Cat", "🐈"}, {"Dog", "🐕"}, {"Deer", "🦌"}})
+        for (auto [name, emoji] : {std::pair{"Cow", "🐄"},
+                                   {"Sheep", "🐑"},
+                                   {"Pig", "🐖"},
+                                   {"Hen", "🐓"},
+                                   {"Gull", "🐦"},
+                                   {"Cat", "🐈"},
+                                   {"Dog", "🐕"},
+                                   {"Deer", "🦌"}})
             decos.push_back({name, emoji, 96});
         WriteDecoSprites(out, glyphs, folder + "Deco/", decos);
         WriteTrain(out, glyphs, folder + "Deco/");
         const Box& w = plan.water;
         out.Json(folder + "FishBounds.json",
                  {{"type", "Boundery"},
-                  {"fields", {{"top", Json::array({-16.5, std::round(w.y1 * 10 - 3) / 10, 0})},
-                              {"bot", Json::array({16.5, std::round(w.y0 * 10 + 3) / 10, 0})}}}});
+                  {"fields",
+                   {{"top", Json::array({-16.5, std::round(w.y1 * 10 - 3) / 10, 0})},
+                    {"bot", Json::array({16.5, std::round(w.y0 * 10 + 3) / 10, 0})}}}});
         out.Json(folder + "Map" + std::to_string(m) + ".json", MapTemplate(plan));
     }
 }

@@ -23,8 +23,23 @@ struct Point {
     double x, y;
 };
 
-enum class LotKind { Houses, Orchard, Farm, Garden, Market, Playground, Picnic, Workshop, Sea, Pier, Beach,
-                     BeachBar, Forest, IceRink, SledHill };
+enum class LotKind {
+    Houses,
+    Orchard,
+    Farm,
+    Garden,
+    Market,
+    Playground,
+    Picnic,
+    Workshop,
+    Sea,
+    Pier,
+    Beach,
+    BeachBar,
+    Forest,
+    IceRink,
+    SledHill
+};
 
 // A place heaped with look-alikes of one family: the picture draws them, the episodes hide objects there.
 struct Patch {
@@ -46,9 +61,9 @@ struct MapPlan {
     std::vector<Patch> patches;
     std::vector<std::vector<Point>> roads;  // cars drive along them
     double roadWidth = 1.1;
-    double railY = 4.8;          // the railway's centre line, across the whole map
-    Box water{0, 0, 0, 0};       // river or sea band (full width), where fish swim
-    Box duckArea{0, 0, 0, 0};    // where the ducks wander
+    double railY = 4.8;        // the railway's centre line, across the whole map
+    Box water{0, 0, 0, 0};     // river or sea band (full width), where fish swim
+    Box duckArea{0, 0, 0, 0};  // where the ducks wander
 };
 
 // The plan of map 1, 2 or 3.

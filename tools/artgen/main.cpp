@@ -1,5 +1,6 @@
 // artgen [--out DIR]: draws and synthesises the game's placeholder pictures and sounds into DIR
-// (default: the repository's content/). Same inputs, same bytes.
+// (default: the repository's content/), and the maps' playable content: object pictures, map pictures and
+// templates, episode layouts and their find lists. Same inputs, same bytes.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -19,7 +20,10 @@
 namespace {
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kUsage = "usage: artgen [--out DIR]\n";
+constexpr const char* kUsage =
+    "usage: artgen [--out DIR]\n"
+    "  writes pictures, sounds, map templates, level layouts and find lists into DIR (default content/);\n"
+    "  then write the level files with: levelwriter --content DIR --all LevelLayouts\n";
 }  // namespace
 
 int main(int argc, char** argv) {
