@@ -75,7 +75,7 @@ TEST_F(ContainerTest, TapReleasesThroughTheAnimation) {
     FramesUntil([&] { return cup->gameObject().activeSelf(); });
     EXPECT_FALSE(cup->itemCollider->enabled());
     EXPECT_EQ(cup->transform().localPosition(), (engine::Vec3{0, 0.5f, 0}));  // at the spawn point
-    box->TapOnItem();                                                          // while playing: ignored
+    box->TapOnItem();                                                         // while playing: ignored
     EXPECT_EQ(box->itemList.size(), 1u);
     EXPECT_FALSE(Holds(spawner->spawnedItemList, cup));
 
@@ -86,9 +86,10 @@ TEST_F(ContainerTest, TapReleasesThroughTheAnimation) {
     EXPECT_EQ(cup->transform().localPosition(), (engine::Vec3{9, 0.5f, 0}));
     EXPECT_NEAR(cup->transform().localEulerAngles().z, 30, 1e-3);
 
-    bool listedBefore = false;
+    bool listedBefore = false, listed = false;
     FramesUntil([&] {
-        listedBefore = Registered(box);
+        listedBefore = listed;
+        listed = Registered(box);
         return teapot->gameObject().activeSelf();
     });
     EXPECT_TRUE(listedBefore);

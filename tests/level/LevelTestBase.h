@@ -60,12 +60,12 @@ inline OrderedJson Container(const std::string& name, int id, const std::vector<
 }
 
 // Tables as the writer numbers them: keys "1", "2", ... over the three tables.
-inline OrderedJson LevelFile(const std::vector<OrderedJson>& containers, const std::vector<OrderedJson>& items,
-                             const std::vector<OrderedJson>& keys) {
+inline OrderedJson LevelFile(const std::vector<OrderedJson>& containers,
+                             const std::vector<OrderedJson>& items, const std::vector<OrderedJson>& keys) {
     OrderedJson j = OrderedJson::object();
     int k = 1;
-    for (auto [member, list] : {std::pair{"itemsInteractable", &containers}, std::pair{"items", &items},
-                                std::pair{"key", &keys}}) {
+    for (auto [member, list] :
+         {std::pair{"itemsInteractable", &containers}, std::pair{"items", &items}, std::pair{"key", &keys}}) {
         j[member] = OrderedJson::object();
         for (const OrderedJson& r : *list) j[member][std::to_string(k++)] = r;
     }
@@ -75,9 +75,10 @@ inline OrderedJson LevelFile(const std::vector<OrderedJson>& containers, const s
 // The episode with every kind: two items, a coin, a coin stack, a key, and the fixture's containers
 // (Nameless has no record on purpose).
 inline OrderedJson FullLevel() {
-    return LevelFile({Container("Box", 12, {10, 11}), Container("Chest", 14, {13}), Container("Vase", 15, {15})},
-                     {Rec("Cup", 0, 2, 1, 1), Rec("Teapot", 1, 2), Rec("Coin", 2, 3), Rec("CoinStack", 3, 4)},
-                     {Rec("Key", 4, 5, 2, 3)});
+    return LevelFile(
+        {Container("Box", 12, {10, 11}), Container("Chest", 14, {13}), Container("Vase", 15, {15})},
+        {Rec("Cup", 0, 2, 1, 1), Rec("Teapot", 1, 2), Rec("Coin", 2, 3), Rec("CoinStack", 3, 4)},
+        {Rec("Key", 4, 5, 2, 3)});
 }
 
 class LevelTestBase : public ::testing::Test {
@@ -94,7 +95,8 @@ protected:
 
     bool Logged(const std::string& part) {
         for (auto& line : app.log().Lines())
-            if (line.level != engine::LogLevel::Info && line.message.find(part) != std::string::npos) return true;
+            if (line.level != engine::LogLevel::Info && line.message.find(part) != std::string::npos)
+                return true;
         return false;
     }
     std::vector<std::string> Names(const std::vector<engine::Ref<engine::GameObject>>& objects) {
