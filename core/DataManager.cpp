@@ -142,7 +142,10 @@ std::vector<engine::Ref<MapCellDataSO>> DataManager::LoadMapData() {
 }
 
 int DataManager::Level(int levelIndex) const {
-    int map = gameData ? gameData->currentMap : 1;
+    return LevelOnMap(gameData ? gameData->currentMap : 1, levelIndex);
+}
+
+int DataManager::LevelOnMap(int map, int levelIndex) {
     int bound = map < kFirstLongMap ? kBoundBeforeMap8 : kBoundFromMap8;
     if (levelIndex < bound) return levelIndex;
     return kReplay[levelIndex % 8];

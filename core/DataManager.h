@@ -59,6 +59,8 @@ public:
     // The episode whose find list a counter plays: itself below the bound (9, and 11 from map 8 on),
     // past it the replay of episodes 4 to 8 by the counter mod 8.
     int Level(int levelIndex) const;
+    // The same for a given map, without an instance.
+    static int LevelOnMap(int map, int levelIndex);
 
     void Fields(engine::Fields& f) override;
 

@@ -1,8 +1,34 @@
 #pragma once
 // Reads an episode's (or event map's) level file and builds its objects into the level scene, leaving
-// out what the episode's found record says was collected. The file format is AllItemSaveData.
+// out what the episode's found record says was collected.
 //
-// One bad record is one error line and is skipped; the rest of the file still loads.
+// The level file (read here, written by the authoring tool) is one JSON object of three members, each an
+// object from record key to record:
+//   "items"             ItemData: hidden objects (typeItem 2), coins (3) and coin stacks (4)
+//   "itemsInteractable" ItemDataInteractable: containers (typeItem 0)
+//   "key"               ItemData: keys (typeItem 5)
+// Record keys are the decimal text of one counter over the three tables, from "1", rising by one per
+// record in the writing order containers, hidden objects, coins and coin stacks, keys; no key repeats.
+// The reader does not interpret keys: it takes each table's records in file order.
+// ItemData members, in this order:
+//   "itemName" text: picture name (hidden object, "ImgItem/ImgItemMap/<name>"), coin template's object
+//              name (coin, coin stack), object name (container, key)
+//   "id"       int32, unique in the file; the found record stores these
+//   "layOut"   int32, the sprite's sorting order (hidden objects only; others keep their template's)
+//   "position" {"x", "y", "z"} floats, world position
+//   "scale"    {"x", "y", "z"} floats, local scale
+//   "typeItem" int32, a TypeItem value, always a number
+// ItemDataInteractable: the same six, then "itemInits": a list of ItemData, entry k for the container's
+// k-th hidden object in child order (only their "id" is read). A container's own position, scale and
+// layOut are not used: its template "ItemInteractable/Map<m>level<n>" places it, and the container is
+// matched to its record by object name (the first record of that name).
+// Ids as written count from 0 over every object: for each container its hidden objects, then the
+// container; then the hidden objects; then coins and coin stacks; then keys. Keys and ids are two
+// counters. The kind is decided by "typeItem", not by the table; kinds 0 and 1 in "items" or "key" build
+// nothing, and an event file's containers and keys are never read.
+//
+// One bad record is one error line naming file, key and what is wrong, and is skipped; the rest of the
+// file still loads. Only text that is not a level file at all ends the load (LevelLoadResult::error).
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +71,16 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    enum class FileStatus { Ok, Missing, NotALevelFile };
+    static FileStatus ReadLevelFile(const std::string& path, AllItemSaveData& out, std::string& error);
+    static const LevelRecord<ItemDataInteractable>* FindInteractable(
+        const std::vector<LevelRecord<ItemDataInteractable>>& table, const std::string& nameItem);
+    // "<file>: record "<key>"" for error lines.
+    std::string Where(const std::string& key) const;
+
+    std::string file_;  // the file being built, for error lines; empty between loads
 };
 
 }  // namespace game

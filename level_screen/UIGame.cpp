@@ -15,6 +15,9 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "level/TapRoad.h"
+#include "engine/data/Instantiate.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tween/Tween.h"
 
 namespace game {
 
@@ -28,6 +31,7 @@ GameData* LiveRecord() {
 void TaskProgress(TypeTask task) {
     if (auto daily = DailyTaskManager::instance) daily->UpdateTaskValue(task, 1);
 }
+constexpr float kParticleFlightSeconds = 0.6f;
 }  // namespace
 
 void UIGame::Awake() {
@@ -46,6 +50,10 @@ void UIGame::OnDisable() {
 void UIGame::OnDestroy() {
     GrantAll(LiveRecord());  // a flight cut short by a scene change or the quit still pays
     if (instance.get() == this) instance.reset();
+}
+
+void UIGame::Fields(engine::Fields& f) {
+    f("imgKey", imgKey);
 }
 
 void UIGame::CheckTut() {}
@@ -110,6 +118,24 @@ void UIGame::CoinCollect(engine::TouchSelectable& selectable) {
         audio->PlaySound(audio->Sfx(AudioSystem::kSfxCollect), at, 0.7f, 1);
         audio->PlayVibrate();
     }
+}
+
+engine::Ref<engine::GameObject> UIGame::RunParticleCoin(engine::Transform& attractorTarget,
+                                                        engine::Vec3 positionStart,
+                                                        const engine::Ref<engine::Template>& particle,
+                                                        std::function<void()> actionComplete) {
+    engine::GameObject* go = particle ? engine::Instantiate(particle, positionStart, engine::Quat{})
+                                      : engine::GameObject::Create("Particle");
+    if (!go) return {};
+    go->transform().SetPosition(positionStart);
+    engine::Ref<engine::GameObject> flying(go);
+    engine::Tween::Move(go->transform(), attractorTarget.position(), kParticleFlightSeconds)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([flying, actionComplete = std::move(actionComplete)] {
+            if (actionComplete) actionComplete();
+            if (flying) engine::Destroy(flying.get());
+        });
+    return flying;
 }
 
 }  // namespace game

@@ -1,17 +1,20 @@
 #pragma once
 // The level screen, reached through its static instance: the booster pulse the find step starts and
-// stops, the wait before the booster prompt, and the coins picked up on the map.
+// stops, the wait before the booster prompt, the coins picked up on the map and the particle flight.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/IDataPersistence.h"
+#include "engine/data/Template.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Signal.h"
 #include "engine/touch/TouchSelectable.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -22,6 +25,8 @@ public:
 
     int timeCountShowTutBooster = 30;  // seconds before the booster prompt; a find sets it back to 30
     int coins = 0;                     // the coin counter's display copy
+
+    engine::Ref<engine::Image> imgKey;  // the key counter's icon: where collected keys fly
 
     // Starts the tutorial the current episode calls for; none yet.
     void CheckTut();
@@ -36,6 +41,16 @@ public:
 
     void LoadData(GameData& data) override;
     void SaveData(GameData& data) override;
+
+    // A copy of particle (none: an empty object) flies from positionStart (world) to attractorTarget's
+    // world position in 0.6 s, then actionComplete runs and the copy is destroyed. The copy is handed
+    // back so the caller can tie to it what must happen even if the flight is cut short.
+    engine::Ref<engine::GameObject> RunParticleCoin(engine::Transform& attractorTarget,
+                                                    engine::Vec3 positionStart,
+                                                    const engine::Ref<engine::Template>& particle,
+                                                    std::function<void()> actionComplete);
+
+    void Fields(engine::Fields& f) override;
 
 protected:
     void Awake() override;

@@ -271,7 +271,7 @@ TEST(Artgen, WritesEveryFileInItsFormatAndTheSameBytesEachRun) {
         bytes += content.size();
     }
     EXPECT_EQ(a.size(), b.size());
-    EXPECT_LT(bytes, 8u * 1024 * 1024);
+    EXPECT_LT(bytes, 40u * 1024 * 1024);  // the three map pictures are most of it
 
     CheckPictures(dir / "first");
     CheckSlicesAndCells(dir / "first");

@@ -1,21 +1,29 @@
 // artgen [--out DIR]: draws and synthesises the game's placeholder pictures and sounds into DIR
-// (default: the repository's content/). Same inputs, same bytes.
+// (default: the repository's content/), and the maps' playable content: object pictures, map pictures and
+// templates, episode layouts and their find lists. Same inputs, same bytes.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
+#include "tools/artgen/ItemArt.h"
+#include "tools/artgen/LevelLayouts.h"
 #include "tools/artgen/LoadingArt.h"
 #include "tools/artgen/LoadingBackgrounds.h"
+#include "tools/artgen/MapArt.h"
 #include "tools/artgen/Output.h"
 #include "tools/artgen/SoundArt.h"
 
 namespace {
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kUsage = "usage: artgen [--out DIR]\n";
+constexpr const char* kUsage =
+    "usage: artgen [--out DIR]\n"
+    "  writes pictures, sounds, map templates, level layouts and find lists into DIR (default content/);\n"
+    "  then write the level files with: levelwriter --content DIR --all LevelLayouts\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +60,10 @@ int main(int argc, char** argv) {
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteSoundArt(out);
+    std::map<std::string, artgen::PictureSize> itemSizes;
+    artgen::WriteItemArt(out, glyphs, itemSizes);
+    artgen::WriteMapArt(out, glyphs);
+    artgen::WriteLevelLayouts(out, glyphs, itemSizes);
     if (out.failed() > 0) {
         std::cerr << "artgen: " << out.failed() << " files could not be written under " << root << "\n";
         return 1;

@@ -1,0 +1,81 @@
+#include "level/Key.h"
+
+#include <fstream>
+
+#include "engine/data/ComponentRegistry.h"
+#include "level/JsonCreator.h"
+#include "level_screen/UIGame.h"
+#include "tests/level/LevelTestBase.h"
+
+namespace level_tests {
+
+// Makes the level scene take part in saving, so the data manager writes at quit.
+class LevelSaveProbe : public engine::Component, public game::IDataPersistence {
+public:
+    void LoadData(game::GameData&) override {}
+    void SaveData(game::GameData&) override {}
+};
+
+namespace {
+
+class KeyTest : public LevelTestBase {
+protected:
+    void SetUp() override {
+        content.Write("JsonDataLevel/Map/Map1level1", LevelFile({}, {}, {Rec("Key", 4, 5, 2, 3)}).dump());
+        Start();
+        game::JsonCreator::instance->LoadLevelJsonToScene(1, 1);
+        ASSERT_EQ(spawner->keyList.size(), 1u);
+        key = spawner->keyList[0];
+    }
+    int Keys() { return game::DataManager::instance->Key(); }
+    int StoredKeys() {
+        std::ifstream in(app.dataDir() + "/save.json");
+        return OrderedJson::parse(in)["DataSave"]["key"].get<int>();
+    }
+    std::vector<int> Recorded() { return spawner->currentLvItemFoundList.keyId; }
+
+    engine::Ref<game::Key> key;
+};
+
+TEST_F(KeyTest, IdAtTapKeyOnArrival) {
+    int changes = 0;
+    engine::Connection c = game::DataManager::OnKeyChanged.Connect([&](int) { ++changes; });
+    key->OnClick();
+    key->OnClick();  // the same frame: one tap
+    EXPECT_EQ(Recorded(), (std::vector<int>{4}));
+    EXPECT_EQ(Keys(), 0);
+    app.RunFor(0.5);
+    EXPECT_FALSE(key);
+    EXPECT_EQ(Keys(), 0);
+    app.RunFor(0.15);
+    EXPECT_EQ(Keys(), 1);
+    app.RunFor(1);
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_NEAR(game::UIGame::instance->imgKey->transform().localScale().x, 1, 1e-4);  // bounced back
+}
+
+// A flight cut short still counts, once, before anything saves.
+TEST_F(KeyTest, SceneChangeMidFlightCountsOnce) {
+    key->OnClick();
+    app.RunFor(0.2);
+    app.runtime().LoadSceneAsync(1);
+    app.RunFrames(3);
+    EXPECT_EQ(Keys(), 1);
+    app.RunFor(1);
+    EXPECT_EQ(Keys(), 1);
+}
+
+TEST_F(KeyTest, QuitMidFlightSavesTheKey) {
+    key->OnClick();
+    app.RunFor(0.2);
+    app.runtime().RequestQuit();
+    app.RunFrames(1);
+    EXPECT_EQ(StoredKeys(), 1);
+    EXPECT_EQ(Keys(), 1);
+}
+
+}  // namespace
+}  // namespace level_tests
+
+ENGINE_COMPONENT(level_tests::LevelSaveProbe)

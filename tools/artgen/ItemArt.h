@@ -1,0 +1,33 @@
+#pragma once
+// ImgItem/ImgItemMap/<Name>.png: the hidden objects' pictures, colour emoji at the font's strike size,
+// trimmed to their opaque pixels. Look-alikes share a family, so maps can hide one among its kin.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+class Glyphs;
+class Output;
+
+enum class Family { Fruit, Vegetable, Tool, Hat, Ball, Drink, Home, Beach, Winter, Sweet, Count };
+
+struct ItemKind {
+    const char* name;  // letters only; also the picture's file name
+    const char* emoji;
+    Family family;
+};
+
+// Every hidden object the maps use, in a fixed order.
+const std::vector<ItemKind>& ItemCatalogue();
+// The kinds of one family, in catalogue order.
+std::vector<const ItemKind*> ItemsOf(Family family);
+
+struct PictureSize {
+    int width = 0, height = 0;  // px
+};
+
+// Writes every picture; sizes receives each name's trimmed size.
+void WriteItemArt(Output& out, Glyphs& glyphs, std::map<std::string, PictureSize>& sizes);
+
+}  // namespace artgen
