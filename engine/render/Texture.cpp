@@ -82,7 +82,8 @@ using PixelsPtr = std::shared_ptr<Pixels>;  // shared: it rides in a copyable qu
 // main-thread queue. Requests waiting for a file are kept here and touched on the main thread only.
 class TextureDecoder : public RuntimeService {
 public:
-    explicit TextureDecoder(Runtime& runtime) : runtime_(runtime) {}
+    // The PNG decoder is set up here, on the main thread, so no two workers race to do it.
+    explicit TextureDecoder(Runtime& runtime) : runtime_(runtime) { IMG_Init(IMG_INIT_PNG); }
     ~TextureDecoder() override {
         {
             std::lock_guard lock(mutex_);
