@@ -137,6 +137,11 @@ private:
     }
 
     void Work() {
+        Decode();
+        SDL_TLSCleanup();  // SDL keeps its error text per thread and frees it only for its own threads
+    }
+
+    void Decode() {
         std::unique_lock lock(mutex_);
         while (true) {
             wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
