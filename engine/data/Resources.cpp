@@ -85,6 +85,17 @@ void Resources::UnloadAll() {
     cache.clear();
 }
 
+void Resources::Unload(const Object* asset) {
+    State& s = S();
+    for (auto it = s.cache.begin(); it != s.cache.end(); ++it)
+        if (it->second.get() == asset) {
+            std::unique_ptr<Object> gone = std::move(it->second);  // out first, as in UnloadAll
+            s.cache.erase(it);
+            s.paths.erase(asset);
+            return;
+        }
+}
+
 std::string Resources::PathOf(const Object* asset) {
     auto it = S().paths.find(asset);
     return it == S().paths.end() ? std::string() : it->second;

@@ -76,6 +76,8 @@ public:
 
     // Destroys every cached asset: handles to them test false. For tests and shutdown.
     static void UnloadAll();
+    // Destroys one cached asset (handles to it test false); the next Load reads its file again.
+    static void Unload(const Object* asset);
     // The resource path an asset was loaded from, or empty.
     static std::string PathOf(const Object* asset);
 

@@ -81,6 +81,8 @@ private:
     }
     std::unique_ptr<GameObject> Nested(const OrderedJson& j, Frame& frame,
                                        const std::optional<std::string>& parent);
+    void Overrides(const OrderedJson& list, GameObject& root, Frame& frame, const std::string& location,
+                   const std::string& templatePath);
     void ObjectKeys(const OrderedJson& j, GameObject& go, Frame& frame, const std::string& location);
     void Components(const OrderedJson& list, GameObject& go, Frame& frame, const std::string& location);
     void ReadComponent(Component& c, const OrderedJson& entry, bool isTransform, Frame& frame,
@@ -185,7 +187,8 @@ std::unique_ptr<GameObject> Builder::Nested(const OrderedJson& j, Frame& frame,
     if (j.contains("name") && j["name"].is_string()) root->name = j["name"].get<std::string>();
     std::string location = JoinLocation(parent, root->name);
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (!AllowedKey(it.key(), {"template", "name", "active", "layer", "tag", "transform"}))
+        if (!AllowedKey(it.key(), {"template", "name", "active", "layer", "tag", "transform", "components",
+                                   "children"}))
             Fail(frame, location, "unknown key '" + it.key() + "' beside \"template\"");
     if (j.contains("name") && !j["name"].is_string())
         Fail(frame, location, "expected a text name, got " + Json::Describe(j["name"]));
@@ -200,7 +203,55 @@ std::unique_ptr<GameObject> Builder::Nested(const OrderedJson& j, Frame& frame,
         else
             ReadComponent(root->transform(), tj, true, frame, location + "#Transform");
     }
+    if (j.contains("components")) Overrides(j["components"], *root, frame, location, path.get<std::string>());
+    if (j.contains("children")) {
+        const OrderedJson& children = j["children"];
+        if (!children.is_array()) {
+            Fail(frame, location, "expected a list of children, got " + Json::Describe(children));
+        } else {
+            for (const OrderedJson& cj : children)
+                if (auto child = Build(cj, frame, location))
+                    runtime_.Attach(std::move(child), &root->transform());
+        }
+    }
     return root;
+}
+
+void Builder::Overrides(const OrderedJson& list, GameObject& root, Frame& frame, const std::string& location,
+                        const std::string& templatePath) {
+    if (!list.is_array()) {
+        Fail(frame, location, "expected a list of component overrides, got " + Json::Describe(list));
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const OrderedJson& entry = list[i];
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            Fail(frame, location + " components[" + std::to_string(i) + "]",
+                 "expected {\"type\": \"<component type>\", ...}, got " + Json::Describe(entry));
+            continue;
+        }
+        const std::string& type = entry["type"].get_ref<const std::string&>();
+        Component* target = nullptr;
+        for (auto& c : root.components())
+            if (!dynamic_cast<Transform*>(c.get()) && ComponentRegistry::NameOf(*c) == type) {
+                target = c.get();
+                break;
+            }
+        if (!target) {
+            Fail(
+                frame, location,
+                "no component '" + type + "' on the root of the template '" + templatePath + "' to override");
+            continue;
+        }
+        if (entry.contains("enabled")) {
+            if (entry["enabled"].is_boolean())
+                target->SetEnabled(entry["enabled"].get<bool>());
+            else
+                Fail(frame, location + "#" + type,
+                     "expected \"enabled\": true or false, got " + Json::Describe(entry["enabled"]));
+        }
+        ReadComponent(*target, entry, false, frame, location + "#" + type);
+    }
 }
 
 void Builder::ObjectKeys(const OrderedJson& j, GameObject& go, Frame& frame, const std::string& location) {
@@ -290,8 +341,9 @@ void Builder::ReadComponent(Component& c, const OrderedJson& entry, bool isTrans
     }
     Fields f(Fields::Mode::Read, frame.context, values, nullptr, location);
     std::vector<std::string_view> reserved;
-    if (!nested) reserved = isTransform ? std::vector<std::string_view>{"type"}
-                                        : std::vector<std::string_view>{"type", "enabled"};
+    if (!nested)
+        reserved = isTransform ? std::vector<std::string_view>{"type"}
+                               : std::vector<std::string_view>{"type", "enabled"};
     f.Reserve(reserved);
     frame.context.needsResolve = false;
     c.Fields(f);

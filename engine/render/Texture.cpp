@@ -4,11 +4,16 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -39,7 +44,136 @@ std::vector<std::pair<int, int>> Spans(int length, int& stride) {
     return out;
 }
 
+std::string CacheKey(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+std::shared_ptr<Texture> Cached(const std::string& key) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (auto it = r.byPath.find(key); it != r.byPath.end()) return it->second.lock();
+    return nullptr;
+}
+
+// IMG_Load and the conversion touch no renderer, so they are safe on any thread. Null, with the reason
+// in why, when the file cannot be read.
+SDL_Surface* DecodeRgba(const std::string& key, std::string& why) {
+    SDL_Surface* raw = IMG_Load(key.c_str());
+    if (!raw) {
+        why = std::string("cannot load '") + key + "': " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) why = std::string("cannot convert '") + key + "': " + SDL_GetError();
+    return rgba;
+}
+
+// Decoded pixels on their way to the main thread; freed if the runtime goes before they arrive.
+struct Pixels {
+    SDL_Surface* surface = nullptr;
+    ~Pixels() { SDL_FreeSurface(surface); }
+};
+using PixelsPtr = std::shared_ptr<Pixels>;  // shared: it rides in a copyable queue callback
+
 }  // namespace
+
+// The runtime's decode workers: a few threads taking files from a queue and posting the pixels to the
+// main-thread queue. Requests waiting for a file are kept here and touched on the main thread only.
+class TextureDecoder : public RuntimeService {
+public:
+    // The PNG decoder is set up here, on the main thread, so no two workers race to do it.
+    explicit TextureDecoder(Runtime& runtime) : runtime_(runtime) { IMG_Init(IMG_INIT_PNG); }
+    ~TextureDecoder() override {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            jobs_.clear();  // not started: dropped
+        }
+        wake_.notify_all();
+        for (std::thread& t : workers_) t.join();
+    }
+
+    void Request(const std::shared_ptr<TextureRequest>& request) {
+        auto& waiting = waiting_[request->path];
+        waiting.push_back(request);
+        if (waiting.size() > 1) return;  // that file is being decoded already
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(request->path);
+            ++unfinished_;
+            if (workers_.size() < WorkerCount() && workers_.size() < jobs_.size() + busy_)
+                workers_.emplace_back([this] { Work(); });
+        }
+        wake_.notify_one();
+    }
+
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return unfinished_ == 0; });
+    }
+
+    // Main thread, queue phase.
+    void Arrive(const std::string& key, const PixelsPtr& pixels, const std::string& why) {
+        std::shared_ptr<Texture> tex;
+        if (pixels->surface)
+            tex = Texture::Adopt(std::exchange(pixels->surface, nullptr), key);
+        else
+            Log::Error("Texture: ", why);
+        auto it = waiting_.find(key);
+        if (it == waiting_.end()) return;
+        auto requests = std::move(it->second);
+        waiting_.erase(it);
+        for (auto& r : requests) {
+            r->texture = tex;
+            r->Complete();
+        }
+    }
+
+private:
+    static size_t WorkerCount() {
+        unsigned n = std::thread::hardware_concurrency();
+        return std::clamp<size_t>(n > 1 ? n - 1 : 1, 1, 4);
+    }
+
+    void Work() {
+        Decode();
+        SDL_TLSCleanup();  // SDL keeps its error text per thread and frees it only for its own threads
+    }
+
+    void Decode() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            std::string key = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++busy_;
+            lock.unlock();
+            std::string why;
+            auto pixels = std::make_shared<Pixels>();
+            pixels->surface = DecodeRgba(key, why);
+            lock.lock();
+            --busy_;
+            if (!stop_) {
+                Runtime* rt = &runtime_;
+                runtime_.mainThreadQueue().Post([rt, key, pixels, why] {
+                    if (auto* d = rt->FindService<TextureDecoder>()) d->Arrive(key, pixels, why);
+                });
+            }
+            if (--unfinished_ == 0) idle_.notify_all();
+        }
+    }
+
+    Runtime& runtime_;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<TextureRequest>>> waiting_;
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::string> jobs_;
+    std::vector<std::thread> workers_;
+    size_t busy_ = 0, unfinished_ = 0;
+    bool stop_ = false;
+};
 
 Texture::Texture(SDL_Surface* rgba, std::string name)
     : surface_(rgba), name_(std::move(name)), width_(rgba->w), height_(rgba->h) {
@@ -71,31 +205,53 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    std::string key = std::filesystem::path(path).lexically_normal().string();
-    Registry& r = registry();
-    {
-        std::lock_guard lock(r.mutex);
-        if (auto it = r.byPath.find(key); it != r.byPath.end())
-            if (auto shared = it->second.lock()) return shared;
-    }
-    SDL_Surface* raw = IMG_Load(key.c_str());
-    if (!raw) {
-        Log::Error("Texture: cannot load '", key, "': ", IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    std::string key = CacheKey(path);
+    if (auto shared = Cached(key)) return shared;
+    std::string why;
+    SDL_Surface* rgba = DecodeRgba(key, why);
     if (!rgba) {
-        Log::Error("Texture: cannot convert '", key, "': ", SDL_GetError());
+        Log::Error("Texture: ", why);
         return nullptr;
+    }
+    return Adopt(rgba, key);
+}
+
+std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* rgba, const std::string& key) {
+    if (auto shared = Cached(key)) {
+        SDL_FreeSurface(rgba);  // loaded meanwhile: keep the one in use
+        return shared;
     }
     std::shared_ptr<Texture> tex(new Texture(rgba, key));
+    Registry& r = registry();
     std::lock_guard lock(r.mutex);
     ++r.decoded;
     for (auto it = r.byPath.begin(); it != r.byPath.end();)
         it = it->second.expired() ? r.byPath.erase(it) : ++it;
     r.byPath[key] = tex;
     return tex;
+}
+
+std::shared_ptr<TextureRequest> Texture::LoadAsync(const std::string& path) {
+    auto request = std::make_shared<TextureRequest>();
+    request->path = CacheKey(path);
+    Runtime* rt = Runtime::TryCurrent();
+    if (!rt) {
+        Log::Error("Texture: decoding '", request->path, "' needs a runtime");
+        request->Complete();
+        return request;
+    }
+    if (auto cached = Cached(request->path)) {
+        request->texture = cached;  // held from now on; completes at the next queue phase all the same
+        rt->mainThreadQueue().Post([request] { request->Complete(); });
+        return request;
+    }
+    rt->Service<TextureDecoder>().Request(request);
+    return request;
+}
+
+void Texture::WaitForDecodes() {
+    if (Runtime* rt = Runtime::TryCurrent())
+        if (auto* d = rt->FindService<TextureDecoder>()) d->WaitIdle();
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, const std::string& name) {

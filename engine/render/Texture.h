@@ -8,11 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/AsyncOperation.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+
+class Texture;
+
+// A picture decoded off the main thread; texture is set (or stays null, with an error line) when done.
+class TextureRequest : public AsyncOperation {
+public:
+    std::string path;  // the cache key: the file's path, normalised
+    std::shared_ptr<Texture> texture;
+};
 
 class Texture {
 public:
@@ -26,6 +37,14 @@ public:
     // Decodes a picture once per path and shares it while anyone holds it; null, with an error line,
     // when the file cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // Decodes the file on a worker thread and hands the pixels to the main thread, where the texture joins
+    // the cache under the same key as Load; completes in the queue phase of a later frame, never inside the
+    // call. The request holds the texture, so it stays cached while the request lives. A path already
+    // cached or already being decoded is not decoded again. Needs a runtime; its workers end with it.
+    static std::shared_ptr<TextureRequest> LoadAsync(const std::string& path);
+    // Blocks until every decode started on the current runtime has posted its result to the main-thread
+    // queue (the next frame completes them). For tests and loading screens that must not miss a frame.
+    static void WaitForDecodes();
     // A copy of a surface's pixels (a picture drawn in code). Not cached.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& name);
     // Pictures decoded from files since start; lets a test see that the cache shares.
@@ -50,7 +69,10 @@ public:
     static void ReleaseAll(SDL_Renderer* renderer);
 
 private:
+    friend class TextureDecoder;
     Texture(SDL_Surface* rgba, std::string name);
+    // The cached texture for key, or a new one made from rgba (which it then owns, else frees).
+    static std::shared_ptr<Texture> Adopt(SDL_Surface* rgba, const std::string& key);
     void ReleaseGpu();
     bool Upload(SDL_Renderer* renderer);
 
