@@ -32,9 +32,13 @@ int main(int argc, char** argv) {
     engine::Connection autoplay;
     if (parsed.options.autoplay)
         autoplay = host.runtime().sceneLoaded.Connect([](engine::Scene&, engine::LoadSceneMode) {
-            // Only the level scene has a spawner; the new scene is the active one here.
-            if (game::SpawnManager::instance)
-                engine::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
+            // Only the level scene has a spawner. The player goes under it: on a first start the level
+            // scene loads beside the start-up scene, which is still the active one.
+            if (auto spawner = game::SpawnManager::instance) {
+                engine::GameObject* player = engine::GameObject::Create("AutoPlayer");
+                player->transform().SetParent(&spawner->transform(), false);
+                player->AddComponent<game::AutoPlayer>();
+            }
         });
     return host.Run();
 }

@@ -13,6 +13,7 @@
 #include "core/PopupName.h"
 #include "core/ResManager.h"
 #include "core/ShuffleExtension.h"
+#include "engine/data/AssetBundle.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Instantiate.h"
@@ -44,39 +45,6 @@ constexpr int kMenuScene = 1;             // build index: nothing is saved while
 constexpr int kFirstBlackWhiteEvent = 8;  // event maps from here keep the music that plays
 constexpr float kTapEffectDepth = 25;     // world units in front of the camera
 constexpr float kTapEffectVolume = 0.7f;
-
-// The map picture's bundle. Until the engine's asset bundles are on main, a bundle is the content
-// folder "StreamingAssets/map<m>" and its asset the template inside; the awaiting code is written
-// against the bundle interface (open, load the asset, unload) so only this block changes later.
-namespace bundle {
-struct AssetRequest : engine::AsyncOperation {
-    engine::Ref<engine::Template> asset;
-};
-struct Bundle {
-    std::string folder;
-    std::shared_ptr<AssetRequest> LoadAssetAsync(const std::string& name) const {
-        auto request = std::make_shared<AssetRequest>();
-        request->asset = engine::Resources::Load<engine::Template>(folder + "/" + name);
-        engine::Application::Post([request] { request->Complete(); });  // never inside the call
-        return request;
-    }
-    void Unload(bool /*unloadAllLoadedObjects*/) {}
-};
-struct BundleRequest : engine::AsyncOperation {
-    std::shared_ptr<Bundle> assetBundle;
-};
-std::shared_ptr<BundleRequest> LoadFromFileAsync(const std::string& path) {
-    auto request = std::make_shared<BundleRequest>();
-    std::error_code ec;
-    if (engine::Resources::IsSafePath(path) &&
-        std::filesystem::is_directory(std::filesystem::path(engine::Resources::Root()) / path, ec)) {
-        request->assetBundle = std::make_shared<Bundle>();
-        request->assetBundle->folder = path;
-    }
-    engine::Application::Post([request] { request->Complete(); });
-    return request;
-}
-}  // namespace bundle
 
 bool Contains(const std::vector<int>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -226,9 +194,9 @@ engine::Routine SpawnManager::WaiInit() {
 
 engine::Routine SpawnManager::LoadMapPicture() {
     const std::string m = std::to_string(currentMapIndex);
-    auto opening = bundle::LoadFromFileAsync("StreamingAssets/map" + m);
+    auto opening = engine::AssetBundle::LoadFromFileAsync("StreamingAssets/map" + m);
     co_await engine::WaitFor(opening);
-    std::shared_ptr<bundle::Bundle> mapBundle = opening->assetBundle;
+    std::shared_ptr<engine::AssetBundle> mapBundle = opening->assetBundle;
     if (!mapBundle) {
         engine::Log::Error("khong the tai asset bundle");
         if (loadError_.empty()) loadError_ = "no map picture bundle StreamingAssets/map" + m;

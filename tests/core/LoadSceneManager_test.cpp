@@ -189,6 +189,11 @@ TEST_F(StartupTest, AFirstStartKeepsEveryDefaultWithOneMapRecordPerCardAndSavesF
     // The flag reaches the store with the next save.
     app.runtime().PostAppEvent(engine::AppEvent::Background);
     app.RunFrames(1);
+    // So does the first episode's found record, made when the level screen started.
+    ASSERT_EQ(Record().itemFoundLists.size(), 1u);
+    EXPECT_EQ(Record().itemFoundLists[0].mapIndex, 1);
+    EXPECT_EQ(Record().itemFoundLists[0].levelIndex, 1);
+    expected.itemFoundLists = Record().itemFoundLists;
     EXPECT_EQ(StoredRecord(), engine::WriteFields(expected));
 }
 
