@@ -10,6 +10,7 @@
 #include "engine/data/Template.h"
 #include "engine/platform/AppHost.h"
 #include "engine/runtime/Log.h"
+#include "tools/ToolHost.h"
 #include "tools/levelwriter/LevelWriter.h"
 
 namespace {
@@ -103,11 +104,7 @@ bool WriteAll(const std::string& folder) {
 
 int main(int argc, char** argv) {
     Options o;
-    o.host.title = "Level writer";
-    o.host.headless = true;
-    o.host.contentDir = HO_DEFAULT_CONTENT;
-    o.host.consoleLevel = engine::LogLevel::Info;
-    o.host.handleSignals = false;
+    o.host = tools::ToolHostOptions("Level writer", engine::LogLevel::Info, HO_DEFAULT_CONTENT);
     o.host.width = 64;  // nothing is drawn
     o.host.height = 64;
     if (!Parse(argc, argv, o)) {

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "tools/ToolHost.h"
 
 namespace {
 
@@ -100,11 +101,7 @@ bool Build(engine::Runtime& rt, const ViewerOptions& o) {
 
 int main(int argc, char** argv) {
     ViewerOptions o;
-    o.host.title = "Template viewer";
-    o.host.headless = true;
-    o.host.contentDir = HO_DEFAULT_CONTENT;
-    o.host.consoleLevel = engine::LogLevel::Warning;
-    o.host.handleSignals = false;
+    o.host = tools::ToolHostOptions("Template viewer", engine::LogLevel::Warning, HO_DEFAULT_CONTENT);
     if (!Parse(argc, argv, o)) {
         std::fputs(kUsage, stderr);
         return 2;

@@ -8,6 +8,7 @@
 
 #include "engine/platform/AppHost.h"
 #include "engine/runtime/Random.h"
+#include "tools/ToolHost.h"
 #include "tools/levelwriter/ToolRenderMap.h"
 
 namespace {
@@ -56,11 +57,7 @@ bool Parse(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    o.host.title = "Map renderer";
-    o.host.headless = true;
-    o.host.contentDir = HO_DEFAULT_CONTENT;
-    o.host.consoleLevel = engine::LogLevel::Info;
-    o.host.handleSignals = false;
+    o.host = tools::ToolHostOptions("Map renderer", engine::LogLevel::Info, HO_DEFAULT_CONTENT);
     o.host.width = 64;  // nothing is drawn
     o.host.height = 64;
     if (!Parse(argc, argv, o)) {
