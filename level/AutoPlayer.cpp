@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "core/DataManager.h"
+#include "core/GameData.h"
+#include "core/ResManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/input/InputSystem.h"
@@ -55,9 +58,8 @@ void AutoPlayer::Move() {
         return;
     }
     const engine::Bounds view = cam->viewBounds();
-    // Any shown object will do until the find list says which are wanted.
     for (const auto& item : spawner->spawnedItemList) {
-        if (!item || !item->gameObject().activeInHierarchy()) continue;
+        if (!item || !item->gameObject().activeInHierarchy() || !Wanted(item->gameObject().name)) continue;
         engine::Bounds box = BoxOf(*item);
         if (view.Contains(box.center())) return Tap(box.center());
     }
@@ -72,6 +74,20 @@ void AutoPlayer::Move() {
         }
     }
     PanTowardsNearest();
+}
+
+bool AutoPlayer::Wanted(const std::string& name) {
+    if (!listRead_) {
+        listRead_ = true;
+        auto dm = DataManager::instance;
+        if (dm && dm->gameData && !dm->isEventMap) {
+            const GameData& data = *dm->gameData;
+            if (auto lists = ResManager::GetLevelDatabaseByIndex(data.currentMap))
+                for (const auto& row : lists->GetItemData(dm->Level(data.currentLevel)))
+                    wanted_.insert(row.itemName);
+        }
+    }
+    return wanted_.empty() || wanted_.count(name) > 0;
 }
 
 void AutoPlayer::Tap(engine::Vec2 world) {

@@ -1,9 +1,13 @@
 #pragma once
 // A test and benchmark driver, put into the level scene by the app's --autoplay option (never for
 // players): every few tenths of a second of game time it taps, through the input layer's scripted
-// touches, a shown hidden object inside the view, else a container in view, else moves the camera
+// touches, a shown hidden object inside the view that the episode's find list asks for (any, when the
+// episode has no list), else a container in view, else moves the camera
 // towards the nearest object left. Logs "autoplay: found N" and, once nothing is left,
 // "autoplay: episode done".
+#include <set>
+#include <string>
+
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
 
@@ -26,7 +30,10 @@ private:
     void Move();
     void Tap(engine::Vec2 world);
     bool PanTowardsNearest();
+    bool Wanted(const std::string& name);
 
+    bool listRead_ = false;
+    std::set<std::string> wanted_;  // picture names of the episode's find list
     float wait_ = 0;
     int found_ = 0;
     bool done_ = false;
