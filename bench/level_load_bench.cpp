@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -234,8 +235,11 @@ double DecodeBaseline(const std::vector<std::string>& files) {
 
 void BM_LevelLoadToInteractive(benchmark::State& state) {
     Episode episode;
-    double timed = 0, baseline = 0, longestFrame = 0;
-    long frames = 0, decoded = 0, errors = 0, round = 0;
+    double timed = 0, baseline = 0, longestFrame = 0, longestRecordCall = 0, mapFrame = 0, mapArrives = 0,
+           loaded = 0;
+    long frames = 0, decoded = 0, errors = 0, round = 0, longestRound = 0;
+    int emptyFirstPasses = 0, longestFrameAt = 0;
+    std::map<long, int> mapFrameAt;  // per round: the frame the map picture arrived in
     for (auto _ : state) {
         LevelScene scene(episode, episode.dir / ("data" + std::to_string(round++)));
         if (!scene.spawner) {
@@ -248,12 +252,27 @@ void BM_LevelLoadToInteractive(benchmark::State& state) {
         data.currentLevel = kLevel;
 
         auto t0 = Clock::now();
-        scene.spawner->LoadData(data);
+        scene.spawner->LoadData(data);  // in the game, part of a frame: the level file is read and built here
+        auto tRecord = Clock::now();
+        longestRecordCall = std::max(longestRecordCall, Seconds(t0, tRecord));
+        bool sawMap = false;
         int f = 0;
         for (; f < kFrameCap && !scene.interactive(); ++f) {
             auto f0 = Clock::now();
             scene.host->Step();
-            longestFrame = std::max(longestFrame, Seconds(f0, Clock::now()));
+            auto f1 = Clock::now();
+            const double frame = Seconds(f0, f1);
+            if (frame > longestFrame) longestFrame = frame, longestFrameAt = f, longestRound = round;
+            if (scene.spawner->mapObject && !sawMap) {
+                sawMap = true;
+                mapFrame += frame;
+                mapArrives += Seconds(t0, f0);
+                loaded += Seconds(t0, f1);
+                mapFrameAt[round] = f;
+                // A pass stops at the first object in view, so the first may show nothing: then the next
+                // comes a spawn delay (60 frames) later.
+                if (scene.spawner->spawnedItemList.empty()) ++emptyFirstPasses;
+            }
         }
         auto t1 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
@@ -275,6 +294,13 @@ void BM_LevelLoadToInteractive(benchmark::State& state) {
     state.counters["img_load_ms"] = baseline / rounds * 1e3;
     state.counters["ratio_to_img_load"] = baseline > 0 ? timed / baseline : 0;
     state.counters["longest_frame_ms"] = longestFrame * 1e3;
+    state.counters["record_call_ms"] = longestRecordCall * 1e3;
+    // Frames from the one the map picture arrived in to the longest (0: that very frame).
+    state.counters["longest_frame_after_map"] = longestFrameAt - mapFrameAt[longestRound];
+    state.counters["to_map_shown_ms"] = loaded / rounds * 1e3;
+    state.counters["empty_first_passes"] = emptyFirstPasses;
+    state.counters["map_frame_ms"] = mapFrame / rounds * 1e3;
+    state.counters["map_frame_starts_ms"] = mapArrives / rounds * 1e3;
     state.counters["frames"] = double(frames) / rounds;
     state.counters["pictures"] = double(episode.pictureFiles.size());
     state.counters["decoded_per_round"] = double(decoded) / rounds;
