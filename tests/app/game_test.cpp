@@ -158,6 +158,35 @@ TEST(Game, AFirstStartGoesIntoTheLevelSceneAndTheNextStartToTheMenuKeepingTheRec
     EXPECT_EQ(again["DataSave"]["mapDatas"], saved["DataSave"]["mapDatas"]);
 }
 
+TEST(Game, AutoplayFindsEveryListedObjectOfAShippedEpisodeAndTheRecordKeepsThem) {
+    TempFolder dir;
+    fs::create_directories(dir / "data");
+    // A later start straight into map 2, episode 3 (it has containers).
+    std::ofstream(dir / "data/save.json")
+        << R"({"DataSave": {"currentMap": 2, "currentLevel": 3, "firstTutInLoading": false}})";
+    Outcome o = RunGame(dir, {"--headless", "--autoplay", "--run-seconds", "60", "--data-dir", dir / "data",
+                              "--log", dir / "game.log"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    auto log = Lines(ReadFile(dir / "game.log"));
+    EXPECT_EQ(Errors(log), std::vector<std::string>{});
+    EXPECT_EQ(CountLines(log, "INFO: autoplay: episode done"), 1);
+
+    // Every object the find list asks for was found once, and the episode's record holds its ids.
+    auto lists = nlohmann::ordered_json::parse(ReadFile(HO_CONTENT_DIR "/Database/LevelDataBase/Map2.json"));
+    const int wanted = lists["fields"]["mapData"][2]["allItemCount"].get<int>();
+    EXPECT_EQ(CountLines(log, "INFO: autoplay: found " + std::to_string(wanted)), 1);
+    auto saved = nlohmann::ordered_json::parse(ReadFile(dir / "data/save.json"), nullptr, false);
+    ASSERT_FALSE(saved.is_discarded());
+    const auto& records = saved["DataSave"]["itemFoundLists"];
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["mapIndex"], 2);
+    EXPECT_EQ(records[0]["levelIndex"], 3);
+    std::vector<int> ids = records[0]["itemFoundIdList"].get<std::vector<int>>();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an id recorded twice";
+    EXPECT_EQ(int(ids.size()), wanted);
+}
+
 TEST(Game, ExitCodesTellHowItEnded) {
     struct Case {
         std::vector<std::string> args;
