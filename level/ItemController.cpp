@@ -9,7 +9,6 @@
 #include "daily/DailyTaskManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/EnumNames.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Instantiate.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,15 +23,6 @@
 #include "level_screen/ItemBarController.h"
 #include "level_screen/UIGame.h"
 #include "tutorial/TutItem.h"
-
-// Ease names content may use.
-ENGINE_ENUM(engine::Ease, {"Linear", engine::Ease::Linear}, {"InQuad", engine::Ease::InQuad},
-            {"OutQuad", engine::Ease::OutQuad}, {"InOutQuad", engine::Ease::InOutQuad},
-            {"InSine", engine::Ease::InSine}, {"OutSine", engine::Ease::OutSine},
-            {"InOutSine", engine::Ease::InOutSine}, {"InCubic", engine::Ease::InCubic},
-            {"OutCubic", engine::Ease::OutCubic}, {"InOutCubic", engine::Ease::InOutCubic},
-            {"InBack", engine::Ease::InBack}, {"OutBack", engine::Ease::OutBack},
-            {"InOutBack", engine::Ease::InOutBack}, {"OutBounce", engine::Ease::OutBounce})
 
 namespace game {
 

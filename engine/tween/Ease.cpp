@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/data/EnumNames.h"
 #include "engine/runtime/Math.h"
 
 namespace engine {
@@ -26,6 +27,12 @@ constexpr const char* kNames[] = {
 };
 // clang-format on
 constexpr int kEaseCount = int(sizeof(kNames) / sizeof(kNames[0]));
+
+// Content names eases by these names ("itemEase": "OutQuad").
+[[maybe_unused]] const bool kNamesRegistered = [] {
+    for (int i = 0; i < kEaseCount; ++i) EnumNames<Ease>::Register({{kNames[i], Ease(i)}});
+    return true;
+}();
 
 float Pow(float base, float e) {
     return std::pow(base, e);

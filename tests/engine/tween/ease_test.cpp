@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/data/EnumNames.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
@@ -76,6 +77,9 @@ TEST(Ease, NamesFromContent) {
     EXPECT_EQ(engine::EaseFromName("in-out-quad"), Ease::InOutQuad);
     EXPECT_EQ(engine::EaseFromName("OUT_BOUNCE"), Ease::OutBounce);
     EXPECT_FALSE(engine::EaseFromName("OutWobble").has_value());
+    // Fields of components read the same names.
+    for (const EaseCase& c : kEaseTable)
+        EXPECT_EQ(engine::EnumNames<Ease>::Find(engine::EaseName(c.ease)), c.ease) << engine::EaseName(c.ease);
     EXPECT_FALSE(engine::EaseFromName("").has_value());
 }
 
