@@ -12,11 +12,14 @@
 
 #include "core/GameData.h"
 #include "engine/data/Fields.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
 
 namespace {
+
+using engine_tests::ReadText;
 
 namespace fs = std::filesystem;
 using engine_tests::TempFolder;
@@ -25,13 +28,6 @@ struct Outcome {
     int exitCode = -1;
     std::string out, err;
 };
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -88,8 +84,8 @@ Outcome RunGame(const TempFolder& dir, const std::vector<std::string>& args) {
     int status = 0;
     waitpid(pid, &status, 0);
     o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    o.out = ReadFile(dir / "stdout");
-    o.err = ReadFile(dir / "stderr");
+    o.out = ReadText(dir / "stdout");
+    o.err = ReadText(dir / "stderr");
     return o;
 }
 
@@ -100,7 +96,7 @@ TEST(Game, RunsFiveSecondsHeadlessAndQuitsCleanly) {
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_TRUE(fs::is_directory(dir / "data"));
 
-    auto log = Lines(ReadFile(dir / "game.log"));
+    auto log = Lines(ReadText(dir / "game.log"));
     ASSERT_FALSE(log.empty());
     for (const std::string& line : log) {
         EXPECT_TRUE(line.rfind("INFO: ", 0) == 0 || line.rfind("WARNING: ", 0) == 0 ||
@@ -123,7 +119,7 @@ TEST(Game, AFirstStartGoesIntoTheLevelSceneAndTheNextStartToTheMenuKeepingTheRec
         Outcome o = RunGame(
             dir, {"--headless", "--run-seconds", seconds, "--data-dir", dir / "data", "--log", dir / log});
         EXPECT_EQ(o.exitCode, 0) << o.err;
-        return Lines(ReadFile(dir / log));
+        return Lines(ReadText(dir / log));
     };
 
     // 10 s of bar, then the level scene.
@@ -134,7 +130,7 @@ TEST(Game, AFirstStartGoesIntoTheLevelSceneAndTheNextStartToTheMenuKeepingTheRec
     EXPECT_EQ(CountLines(first, "INFO: LoadSceneManager: in scene 'SceneMenu'"), 0);
 
     // The record is JSON with every field of the save record under "DataSave", written at quit.
-    auto saved = nlohmann::ordered_json::parse(ReadFile(dir / "data/save.json"), nullptr, false);
+    auto saved = nlohmann::ordered_json::parse(ReadText(dir / "data/save.json"), nullptr, false);
     ASSERT_FALSE(saved.is_discarded());
     ASSERT_TRUE(saved.contains("DataSave"));
     game::GameData fresh;
@@ -153,7 +149,7 @@ TEST(Game, AFirstStartGoesIntoTheLevelSceneAndTheNextStartToTheMenuKeepingTheRec
     EXPECT_GE(CountLines(later, "INFO: Save key: DataSave"), 1);
     EXPECT_EQ(CountLines(later, "INFO: LoadSceneManager: in scene 'SceneMenu'"), 1);
     EXPECT_EQ(CountLines(later, "INFO: LoadSceneManager: in scene 'ScenePlay'"), 0);
-    auto again = nlohmann::ordered_json::parse(ReadFile(dir / "data/save.json"), nullptr, false);
+    auto again = nlohmann::ordered_json::parse(ReadText(dir / "data/save.json"), nullptr, false);
     ASSERT_FALSE(again.is_discarded());
     EXPECT_EQ(again["DataSave"]["mapDatas"], saved["DataSave"]["mapDatas"]);
 }
@@ -167,15 +163,15 @@ TEST(Game, AutoplayFindsEveryListedObjectOfAShippedEpisodeAndTheRecordKeepsThem)
     Outcome o = RunGame(dir, {"--headless", "--autoplay", "--run-seconds", "60", "--data-dir", dir / "data",
                               "--log", dir / "game.log"});
     EXPECT_EQ(o.exitCode, 0) << o.err;
-    auto log = Lines(ReadFile(dir / "game.log"));
+    auto log = Lines(ReadText(dir / "game.log"));
     EXPECT_EQ(Errors(log), std::vector<std::string>{});
     EXPECT_EQ(CountLines(log, "INFO: autoplay: episode done"), 1);
 
     // Every object the find list asks for was found once, and the episode's record holds its ids.
-    auto lists = nlohmann::ordered_json::parse(ReadFile(HO_CONTENT_DIR "/Database/LevelDataBase/Map2.json"));
+    auto lists = nlohmann::ordered_json::parse(ReadText(HO_CONTENT_DIR "/Database/LevelDataBase/Map2.json"));
     const int wanted = lists["fields"]["mapData"][2]["allItemCount"].get<int>();
     EXPECT_EQ(CountLines(log, "INFO: autoplay: found " + std::to_string(wanted)), 1);
-    auto saved = nlohmann::ordered_json::parse(ReadFile(dir / "data/save.json"), nullptr, false);
+    auto saved = nlohmann::ordered_json::parse(ReadText(dir / "data/save.json"), nullptr, false);
     ASSERT_FALSE(saved.is_discarded());
     const auto& records = saved["DataSave"]["itemFoundLists"];
     ASSERT_EQ(records.size(), 1u);

@@ -18,21 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
 
 namespace {
 
+using engine_tests::ReadText;
+
 namespace fs = std::filesystem;
 using engine_tests::TempFolder;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Starts the tool with its error output going to errPath; 0 when it could not start.
 pid_t StartArtgen(std::vector<std::string> args, const std::string& errPath) {
@@ -66,7 +62,7 @@ int ExitCode(pid_t pid) {
 std::map<std::string, std::string> Tree(const std::string& root) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = ReadFile(e.path().string());
+        if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = ReadText(e.path().string());
     return files;
 }
 
@@ -89,7 +85,7 @@ struct Png {
 
 // Size from the header, and whether SDL_image decodes the whole file.
 Png ReadPng(const std::string& path) {
-    const std::string b = ReadFile(path);
+    const std::string b = ReadText(path);
     Png p;
     if (b.size() < 33 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0) return p;
     p.width = int(Big32(b, 16));
@@ -108,7 +104,7 @@ struct Wav {
 };
 
 Wav ReadWav(const std::string& path) {
-    const std::string b = ReadFile(path);
+    const std::string b = ReadText(path);
     Wav w;
     if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 8, "WAVEfmt ") != 0 ||
         b.compare(36, 4, "data") != 0 || Little32(b, 40) != b.size() - 44)
@@ -202,7 +198,7 @@ void CheckSlicesAndCells(const std::string& root) {
         SCOPED_TRACE(name);
         const Png png = ReadPng(root + "/Sprites/UI/" + name + ".png");
         const auto j =
-            nlohmann::json::parse(ReadFile(root + "/Sprites/UI/" + name + ".png.meta"), nullptr, false);
+            nlohmann::json::parse(ReadText(root + "/Sprites/UI/" + name + ".png.meta"), nullptr, false);
         ASSERT_TRUE(j.contains("border") && j["border"].is_array() && j["border"].size() == 4) << j.dump();
         const int left = j["border"][0], bottom = j["border"][1], right = j["border"][2],
                   top = j["border"][3];
@@ -214,7 +210,7 @@ void CheckSlicesAndCells(const std::string& root) {
         EXPECT_LT(top + bottom, png.height);
     }
     const auto sheet =
-        nlohmann::json::parse(ReadFile(root + "/Sprites/Loading/TipIcons.json"), nullptr, false);
+        nlohmann::json::parse(ReadText(root + "/Sprites/Loading/TipIcons.json"), nullptr, false);
     ASSERT_TRUE(sheet.contains("cells") && sheet["cells"].is_array()) << sheet.dump();
     ASSERT_EQ(sheet["cells"].size(), 6u);
     for (int i = 0; i < 6; ++i) {
@@ -258,8 +254,8 @@ TEST(Artgen, WritesEveryFileInItsFormatAndTheSameBytesEachRun) {
     const pid_t first = StartArtgen({"--out", dir / "first"}, dir / "first.err");
     const pid_t second = StartArtgen({"--out", dir / "second"}, dir / "second.err");
     const int firstExit = ExitCode(first), secondExit = ExitCode(second);
-    ASSERT_EQ(firstExit, 0) << ReadFile(dir / "first.err");
-    ASSERT_EQ(secondExit, 0) << ReadFile(dir / "second.err");
+    ASSERT_EQ(firstExit, 0) << ReadText(dir / "first.err");
+    ASSERT_EQ(secondExit, 0) << ReadText(dir / "second.err");
 
     const auto a = Tree(dir / "first"), b = Tree(dir / "second");
     ASSERT_FALSE(a.empty());
@@ -295,7 +291,7 @@ TEST(Artgen, UnusableOutputOrOptionsAreOneClearLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         EXPECT_EQ(ExitCode(StartArtgen(c.args, dir / "err")), c.exitCode);
-        const std::string err = ReadFile(dir / "err");
+        const std::string err = ReadText(dir / "err");
         EXPECT_NE(err.find(c.text), std::string::npos) << err;
         if (c.exitCode == 1) {
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -7,23 +7,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+using engine_tests::ReadText;
+using engine_tests::WriteText;
+
 namespace fs = std::filesystem;
-
-void WriteText(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-}
-
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The exit code of a command line.
 int RunTool(const std::string& command) {

@@ -7,16 +7,14 @@
 #include <fstream>
 #include <string>
 
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using engine_tests::WriteText;
 
-void WriteText(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-}
+namespace fs = std::filesystem;
 
 // A content folder with one template: a 64 x 64 red square sprite at the origin.
 void MakeContent(const fs::path& root) {

@@ -16,6 +16,7 @@
 #include "level/AllItemSaveData.h"
 #include "level/InteractableItem.h"
 #include "level/Item.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 #include "tools/levelwriter/LevelWriter.h"
@@ -23,20 +24,11 @@
 
 namespace {
 
+using engine_tests::ReadText;
+using engine_tests::WriteText;
+
 namespace fs = std::filesystem;
 using engine::OrderedJson;
-
-void WriteText(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-}
-
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void WritePicture(const fs::path& p) {
     fs::create_directories(p.parent_path());
