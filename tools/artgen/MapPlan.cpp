@@ -6,20 +6,20 @@ namespace {
 constexpr double kColumns[4] = {-16, -5.4, 5.4, 16};
 constexpr double kRoad = 1.1;  // units wide
 
-struct LotSpec {
+struct LotRecipe {
     LotKind kind;
     Family a, b;  // the two heaps of look-alikes; Family::Count for none
 };
 
 // Rows top to bottom, columns left to right.
-struct MapSpec {
+struct MapRecipe {
     Theme theme;
-    LotSpec lots[3][3];
+    LotRecipe lots[3][3];
 };
 
 constexpr Family kNone = Family::Count;
 
-const MapSpec kMaps[3] = {
+const MapRecipe kMaps[3] = {
     {Theme::Village,
      {{{LotKind::Orchard, Family::Fruit, Family::Vegetable},
        {LotKind::Houses, Family::Home, Family::Hat},
@@ -54,14 +54,14 @@ const MapSpec kMaps[3] = {
 }  // namespace
 
 MapPlan PlanOf(int map) {
-    const MapSpec& spec = kMaps[(map - 1) % 3];
+    const MapRecipe& recipe = kMaps[(map - 1) % 3];
     MapPlan plan;
     plan.map = map;
-    plan.theme = spec.theme;
+    plan.theme = recipe.theme;
     plan.roadWidth = kRoad;
     const double half = kMapWidth / 2, top = kMapHeight / 2;
     double rows[4] = {top, 6.4, -6.4, -top};  // road centre lines between the rows
-    switch (spec.theme) {
+    switch (recipe.theme) {
         case Theme::Village:
             plan.water = {-half, 5.6, half, 7.4};  // a river in place of the upper road
             plan.duckArea = {-14, 5.8, -7.5, 7.2};
@@ -89,16 +89,16 @@ MapPlan PlanOf(int map) {
     }
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
-            const LotSpec& ls = spec.lots[r][c];
+            const LotRecipe& ls = recipe.lots[r][c];
             Box b{kColumns[c], rows[r + 1], kColumns[c + 1], rows[r]};
             // Keep clear of roads, the river and the railway.
             if (c > 0) b.x0 += kRoad / 2 + 0.3;
             if (c < 2) b.x1 -= kRoad / 2 + 0.3;
-            if (r == 0) b.y0 = spec.theme == Theme::Village ? 7.7 : 7.3;
-            if (r == 0 && spec.theme == Theme::Harbour) b.y0 = 7.0;
+            if (r == 0) b.y0 = recipe.theme == Theme::Village ? 7.7 : 7.3;
+            if (r == 0 && recipe.theme == Theme::Harbour) b.y0 = 7.0;
             if (r == 1) b.y1 = plan.railY - 0.8, b.y0 += kRoad / 2 + 0.3;
             if (r == 2) b.y1 -= kRoad / 2 + 0.3;
-            if (r == 2 && spec.theme == Theme::Winter) b.y0 = -16.6;
+            if (r == 2 && recipe.theme == Theme::Winter) b.y0 = -16.6;
             plan.lots.push_back({b, ls.kind});
             // Heaps in the lot's lower half (upper half on the beach row, whose sea side is open).
             const double pw = b.w() * 0.43, ph = b.h() * 0.36;
