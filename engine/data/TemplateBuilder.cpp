@@ -85,6 +85,8 @@ private:
                    const std::string& templatePath);
     void ObjectKeys(const OrderedJson& j, GameObject& go, Frame& frame, const std::string& location);
     void Components(const OrderedJson& list, GameObject& go, Frame& frame, const std::string& location);
+    // Builds each entry of list and appends it under go.
+    void Children(const OrderedJson& list, GameObject& go, Frame& frame, const std::string& location);
     void ReadComponent(Component& c, const OrderedJson& entry, bool isTransform, Frame& frame,
                        const std::string& location);
 
@@ -137,16 +139,7 @@ std::unique_ptr<GameObject> Builder::Build(const OrderedJson& j, Frame& frame,
     ObjectKeys(j, *go, frame, location);
     if (tj) ReadComponent(go->transform(), *tj, true, frame, location + "#" + transformType);
     if (j.contains("components")) Components(j["components"], *go, frame, location);
-    if (j.contains("children")) {
-        const OrderedJson& children = j["children"];
-        if (!children.is_array()) {
-            Fail(frame, location, "expected a list of children, got " + Json::Describe(children));
-        } else {
-            for (const OrderedJson& cj : children)
-                if (auto child = Build(cj, frame, location))
-                    runtime_.Attach(std::move(child), &go->transform());
-        }
-    }
+    if (j.contains("children")) Children(j["children"], *go, frame, location);
     return go;
 }
 
@@ -204,16 +197,7 @@ std::unique_ptr<GameObject> Builder::Nested(const OrderedJson& j, Frame& frame,
             ReadComponent(root->transform(), tj, true, frame, location + "#Transform");
     }
     if (j.contains("components")) Overrides(j["components"], *root, frame, location, path.get<std::string>());
-    if (j.contains("children")) {
-        const OrderedJson& children = j["children"];
-        if (!children.is_array()) {
-            Fail(frame, location, "expected a list of children, got " + Json::Describe(children));
-        } else {
-            for (const OrderedJson& cj : children)
-                if (auto child = Build(cj, frame, location))
-                    runtime_.Attach(std::move(child), &root->transform());
-        }
-    }
+    if (j.contains("children")) Children(j["children"], *root, frame, location);
     return root;
 }
 
@@ -252,6 +236,15 @@ void Builder::Overrides(const OrderedJson& list, GameObject& root, Frame& frame,
         }
         ReadComponent(*target, entry, false, frame, location + "#" + type);
     }
+}
+
+void Builder::Children(const OrderedJson& list, GameObject& go, Frame& frame, const std::string& location) {
+    if (!list.is_array()) {
+        Fail(frame, location, "expected a list of children, got " + Json::Describe(list));
+        return;
+    }
+    for (const OrderedJson& cj : list)
+        if (auto child = Build(cj, frame, location)) runtime_.Attach(std::move(child), &go.transform());
 }
 
 void Builder::ObjectKeys(const OrderedJson& j, GameObject& go, Frame& frame, const std::string& location) {
