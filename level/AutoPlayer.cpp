@@ -114,10 +114,16 @@ bool AutoPlayer::PanTowardsNearest() {
         if (i) consider(*i);
     for (const auto& c : spawner->interactableList)
         if (c) consider(*c);
-    if (best == std::numeric_limits<float>::max())
+    if (best == std::numeric_limits<float>::max()) {
+        // Only objects not yet shown are left, and the spawner shows none while it stands in view: move
+        // the view off the nearest of them, so it comes up where the camera is not.
         for (const auto& i : spawner->remainedItemList)
             if (i) consider(*i);
-    if (best == std::numeric_limits<float>::max()) return false;
+        if (best == std::numeric_limits<float>::max() || !cam->viewBounds().Contains(target)) return false;
+        engine::Vec2 away = best > 0 ? (here - target) * (panStep / best) : engine::Vec2{panStep, 0};
+        camera.SetPosition(camera.position() + engine::Vec3{away.x, away.y, 0});
+        return true;
+    }
     engine::Vec2 step = target - here;
     if (best > panStep) step = step * (panStep / best);
     camera.SetPosition(camera.position() + engine::Vec3{step.x, step.y, 0});

@@ -2,8 +2,8 @@
 // A test and benchmark driver, put into the level scene by the app's --autoplay option (never for
 // players): every few tenths of a second of game time it taps, through the input layer's scripted
 // touches, a shown hidden object inside the view that the episode's find list asks for (any, when the
-// episode has no list), else a container in view, else moves the camera
-// towards the nearest object left. Logs "autoplay: found N" and, once nothing is left,
+// episode has no list), else a container in view, else moves the camera towards the nearest object
+// left (off it, when that one is not shown yet). Logs "autoplay: found N" and, once nothing is left,
 // "autoplay: episode done".
 #include <set>
 #include <string>
