@@ -32,7 +32,7 @@ void AudioSystem::Fields(engine::Fields& f) {
 
 void AudioSystem::Awake() {
     Singleton<AudioSystem>::Awake();
-    if (Instance().get() != this) return;  // a duplicate on its way out
+    if (IsDuplicate()) return;  // on its way out
     if (!_musicSource) _musicSource = engine::Ref<engine::AudioSource>(MakeSource("MusicSource", true));
     if (!_soundsSource) _soundsSource = engine::Ref<engine::AudioSource>(MakeSource("SoundsSource", false));
 }

@@ -1,16 +1,13 @@
 #pragma once
-// A Singleton kept across scene loads. A duplicate is moved too before it goes, as the first one was.
-#include "core/Singleton.h"
+// A Singleton kept across scene loads.
+#include "engine/runtime/SingletonComponent.h"
 
 namespace game {
 
+inline constexpr engine::SingletonPolicy kPersistentSingleton{
+    .secondCopy = engine::SecondCopy::DestroysItself, .keptAcrossLoads = true, .releasedAtQuit = true};
+
 template <class T>
-class PersistentSingleton : public Singleton<T> {
-protected:
-    void Awake() override {
-        Singleton<T>::Awake();
-        engine::DontDestroyOnLoad(this->gameObject());
-    }
-};
+using PersistentSingleton = engine::SingletonComponent<T, kPersistentSingleton>;
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 void PersistentSystem::OnApplicationQuit() {
-    StaticInstance<PersistentSystem>::OnApplicationQuit();
+    PersistentSingleton<PersistentSystem>::OnApplicationQuit();
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ void PopupController::Fields(engine::Fields& f) {
 
 void PopupController::Awake() {
     PersistentSingleton<PopupController>::Awake();
-    if (Instance().get() != this) return;  // a duplicate on its way out
+    if (IsDuplicate()) return;  // on its way out
     if (!canvas) {
         engine::Canvas* own = GetComponent<engine::Canvas>();
         canvas = engine::Ref<engine::Canvas>(own ? own : gameObject().AddComponent<engine::Canvas>());
