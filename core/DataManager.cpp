@@ -23,7 +23,6 @@ IDataPersistence* AsPersistence(const engine::Ref<engine::Component>& c) {
 }
 }  // namespace
 
-engine::Ref<DataManager> DataManager::instance;
 engine::Signal<int> DataManager::OnKeyChanged;
 
 void DataManager::Fields(engine::Fields& f) {
@@ -36,12 +35,8 @@ game::DataHandler& DataManager::DataHandler() {
 }
 
 void DataManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = engine::Ref<DataManager>(this);
-    engine::DontDestroyOnLoad(gameObject());
+    SingletonComponent::Awake();
+    if (IsDuplicate()) return;  // on its way out: no load, no scene-load handler
     dataHandler = std::make_unique<game::DataHandler>(key);
     LoadGame();  // with the map records
 }
@@ -72,6 +67,7 @@ void DataManager::OnApplicationPause(bool paused) {
 void DataManager::OnApplicationQuit() {
     engine::Log::Info("Application is quitting");
     SaveGame();
+    SingletonComponent::OnApplicationQuit();
 }
 
 int DataManager::Key() const {

@@ -14,13 +14,16 @@
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Signal.h"
+#include "engine/runtime/SingletonComponent.h"
 
 namespace game {
 
-class DataManager : public engine::Component {
+// The first copy is the instance and is kept across scene loads; a later one destroys its own object.
+class DataManager
+    : public engine::SingletonComponent<DataManager, engine::SingletonPolicy{
+                                                         .secondCopy = engine::SecondCopy::DestroysItself,
+                                                         .keptAcrossLoads = true}> {
 public:
-    static engine::Ref<DataManager> instance;
-    static engine::Ref<DataManager> Instance() { return instance; }
     // The new key count, at every write of the key count (also an unchanged one). Static: it outlives
     // scene loads, so subscribers drop their connection when they are disabled.
     static engine::Signal<int> OnKeyChanged;

@@ -24,28 +24,12 @@ engine::Ref<engine::Sprite> LoadPicture(std::string_view folder, std::string_vie
 }
 }  // namespace
 
-engine::Ref<ResManager> ResManager::instance;
-
 void ResManager::Fields(engine::Fields& f) {
     f("onDownloadMapFinished", onDownloadMapFinished);
     f("onCheckMapDownloaded", onCheckMapDownloaded);
     f("currentMapCellEvent", currentMapCellEvent);
     f("resItem", resItem);
     f("mapEvents", mapEvents);
-}
-
-void ResManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = engine::Ref<ResManager>(this);
-    engine::DontDestroyOnLoad(gameObject());
-}
-
-engine::Ref<ResManager> ResManager::Get() {
-    if (!instance) instance = engine::Ref<ResManager>(engine::FindObjectOfType<ResManager>());
-    return instance;
 }
 
 engine::Ref<LevelDatabase> ResManager::GetLevelDatabaseByIndex(int mapIndex) {

@@ -1,7 +1,9 @@
 #pragma once
 // The game's static content by path: find lists, map and event cards, object pictures; and the content
 // its scene hands it (object templates, event-map references). Kept across scene loads; a second copy
-// destroys its own object. The lookups need no instance and never fail loudly: a missing asset is none.
+// destroys its own object. Get() gives the registered copy, else the first active one in the loaded
+// scenes (then registered), or none. The lookups need no instance and never fail loudly: a missing
+// asset is none.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,23 +16,22 @@
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/SingletonComponent.h"
 
 namespace game {
 
-class ResManager : public engine::Component {
+class ResManager
+    : public engine::SingletonComponent<ResManager, engine::SingletonPolicy{
+                                                        .secondCopy = engine::SecondCopy::DestroysItself,
+                                                        .keptAcrossLoads = true,
+                                                        .firstUse = engine::FirstUse::FindActive}> {
 public:
-    static engine::Ref<ResManager> instance;
-
     engine::Ref<GameEvent> onDownloadMapFinished;  // never raised
     engine::Ref<GameEvent> onCheckMapDownloaded;   // never raised
     engine::Ref<MapCellEventTimeLimitDataSO> currentMapCellEvent;
     engine::Ref<ResItem> resItem;
     // Addresses of the event maps' downloadable pictures; entry n - 1 is event map n.
     std::vector<std::string> mapEvents;
-
-    // The registered ResManager, else the first active one in the loaded scenes (then remembered);
-    // may be none.
-    static engine::Ref<ResManager> Get();
 
     // "Database/LevelDataBase/Map<map>"
     static engine::Ref<LevelDatabase> GetLevelDatabaseByIndex(int mapIndex);
@@ -47,9 +48,6 @@ public:
     static engine::Ref<engine::Sprite> GetSpriteEvent(std::string_view name, int eventIndex);
 
     void Fields(engine::Fields& f) override;
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace game

@@ -6,17 +6,6 @@
 
 namespace game {
 
-engine::Ref<DailyTaskManager> DailyTaskManager::instance;
-
-void DailyTaskManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = engine::Ref<DailyTaskManager>(this);
-    engine::DontDestroyOnLoad(gameObject());
-}
-
 void DailyTaskManager::LoadData(GameData&) {}
 
 void DailyTaskManager::SaveData(GameData&) {}

@@ -6,22 +6,23 @@
 #include "core/TypeTask.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/SingletonComponent.h"
 
 namespace game {
 
-class DailyTaskManager : public engine::Component, public IDataPersistence {
+// The first copy is the instance and is kept across scene loads; a later one destroys its own object.
+class DailyTaskManager
+    : public engine::SingletonComponent<
+          DailyTaskManager,
+          engine::SingletonPolicy{.secondCopy = engine::SecondCopy::DestroysItself, .keptAcrossLoads = true}>,
+      public IDataPersistence {
 public:
-    static engine::Ref<DailyTaskManager> instance;
-
     void LoadData(GameData& data) override;
     void SaveData(GameData& data) override;
 
     // Progress on a task of the day; the senders always pass 1. Nothing is counted yet: the day's tasks
     // come with the daily panel.
     void UpdateTaskValue(TypeTask type, int value);
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace game

@@ -26,8 +26,6 @@
 
 namespace game {
 
-engine::Ref<ItemController> ItemController::instance;
-
 namespace {
 constexpr float kTurnSeconds = 0.25f;    // back to no rotation when the flight starts
 constexpr float kFollowSeconds = 0.25f;  // each catch-up move towards a scrolling cell
@@ -44,10 +42,6 @@ bool OnEventMap(int* index = nullptr) {
 }
 }  // namespace
 
-void ItemController::Awake() {
-    instance = engine::Ref<ItemController>(this);
-}
-
 void ItemController::OnEnable() {
     deselected_ = TapRoad::OnDeselected(TapStage::ItemController,
                                         [this](engine::TouchSelectable& s) { DeselectItem(s); });
@@ -57,10 +51,6 @@ void ItemController::OnEnable() {
 void ItemController::OnDisable() {
     deselected_.Disconnect();
     StopRoutine(countRoutine_);
-}
-
-void ItemController::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 void ItemController::DeselectItem(engine::TouchSelectable& selectable) {

@@ -13,15 +13,16 @@
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Signal.h"
+#include "engine/runtime/SingletonComponent.h"
 #include "engine/touch/PinchZoomCamera.h"
 #include "engine/touch/TouchSelectable.h"
 #include "engine/tween/Ease.h"
 
 namespace game {
 
-class ItemController : public engine::Component {
+// The copy that wakes last is the instance.
+class ItemController : public engine::SingletonComponent<ItemController> {
 public:
-    static engine::Ref<ItemController> instance;
     static constexpr float kRise = 1.25f;            // world units up before the flight
     static constexpr float kBubbleSeconds = 0.85f;   // the name bubble's life
     static constexpr float kIdleSeconds = 30;        // of real time after a find before the pulse
@@ -47,10 +48,8 @@ public:
     void Fields(engine::Fields& f) override;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void Find(engine::TouchSelectable& selectable);

@@ -21,8 +21,6 @@
 
 namespace game {
 
-engine::Ref<JsonCreator> JsonCreator::instance;
-
 namespace {
 constexpr int kFirstBlackAndWhiteEvent = 8;
 
@@ -259,14 +257,6 @@ const ItemDataInteractable* JsonCreator::GetInteractableItem(
     const std::vector<LevelRecord<ItemDataInteractable>>& table, const std::string& nameItem) {
     const LevelRecord<ItemDataInteractable>* r = FindInteractable(table, nameItem);
     return r ? &*r->record : nullptr;
-}
-
-void JsonCreator::Awake() {
-    instance = engine::Ref<JsonCreator>(this);
-}
-
-void JsonCreator::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/SingletonComponent.h"
 #include "level/AllItemSaveData.h"
 
 namespace game {
@@ -47,10 +48,9 @@ struct LevelLoadResult {
     bool ok() const { return error.empty(); }
 };
 
-class JsonCreator : public engine::Component {
+// The copy that wakes last is the instance.
+class JsonCreator : public engine::SingletonComponent<JsonCreator> {
 public:
-    static engine::Ref<JsonCreator> instance;
-
     // "JsonDataLevel/Map/Map<map>level<level>"; falls back to the episode the replay table maps level
     // onto when that file is missing (and the matching container template with it).
     LevelLoadResult LoadLevelJsonToScene(int map, int level);
@@ -67,10 +67,6 @@ public:
     // The first record in table order named nameItem; none when there is none.
     static const ItemDataInteractable* GetInteractableItem(
         const std::vector<LevelRecord<ItemDataInteractable>>& table, const std::string& nameItem);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     enum class FileStatus { Ok, Missing, NotALevelFile };

@@ -37,8 +37,6 @@
 
 namespace game {
 
-engine::Ref<SpawnManager> SpawnManager::instance;
-
 namespace {
 
 constexpr int kMenuScene = 1;             // build index: nothing is saved while the menu is active
@@ -72,7 +70,7 @@ engine::Bounds BoxOf(const Item& item) {
 // ---- lifecycle --------------------------------------------------------------------------------------
 
 void SpawnManager::Awake() {
-    instance = engine::Ref<SpawnManager>(this);
+    SingletonComponent::Awake();
     clickPos.fill(engine::Vec3{});
 }
 
@@ -86,10 +84,6 @@ void SpawnManager::OnEnable() {
 void SpawnManager::OnDisable() {
     deselected_.Disconnect();
     tapped_.Disconnect();
-}
-
-void SpawnManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 bool SpawnManager::isEventMap() const {

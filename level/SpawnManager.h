@@ -16,6 +16,7 @@
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Signal.h"
+#include "engine/runtime/SingletonComponent.h"
 #include "engine/touch/Finger.h"
 #include "engine/touch/TouchSelectable.h"
 
@@ -25,10 +26,9 @@ class Item;
 class Key;
 class InteractableItem;
 
-class SpawnManager : public engine::Component, public IDataPersistence {
+// The copy that wakes last is the instance.
+class SpawnManager : public engine::SingletonComponent<SpawnManager>, public IDataPersistence {
 public:
-    static engine::Ref<SpawnManager> instance;
-
     // Scene settings.
     float maxSpawn = 5;    // the most hidden objects shown at once
     float spawnDelay = 1;  // seconds of game time between spawn passes
@@ -83,7 +83,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void UpdateItemList(engine::TouchSelectable& selectable);

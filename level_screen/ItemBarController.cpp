@@ -9,12 +9,6 @@
 
 namespace game {
 
-engine::Ref<ItemBarController> ItemBarController::instance;
-
-void ItemBarController::Awake() {
-    instance = engine::Ref<ItemBarController>(this);
-}
-
 void ItemBarController::Start() {
     InsertScrollerItem();
 }
@@ -33,10 +27,6 @@ void ItemBarController::InsertScrollerItem() {
     if (!lists) return;
     size_t rows = lists->GetItemData(dm->Level(dm->isEventMap ? 1 : data.currentLevel)).size();
     while (record.itemCountList.size() < rows) record.itemCountList.push_back(0);
-}
-
-void ItemBarController::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 engine::Vec3 ItemBarController::GetPositionItem(const std::string&) const {

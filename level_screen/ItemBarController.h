@@ -7,13 +7,15 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/SingletonComponent.h"
 
 namespace game {
 
-class ItemBarController : public engine::Component {
+// The copy that wakes last is the instance; Get() also finds an unregistered active one.
+class ItemBarController
+    : public engine::SingletonComponent<ItemBarController,
+                                        engine::SingletonPolicy{.firstUse = engine::FirstUse::FindActive}> {
 public:
-    static engine::Ref<ItemBarController> instance;
-
     // World position of the bar cell listing name.
     engine::Vec3 GetPositionItem(const std::string& name) const;
     // Gives the spawner a record for this episode when it has none (map 0 or episode 0), with one count
@@ -21,9 +23,7 @@ public:
     void InsertScrollerItem();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace game

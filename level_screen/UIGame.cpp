@@ -9,19 +9,16 @@
 #include "daily/DailyTaskManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/data/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Layers.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "level/TapRoad.h"
-#include "engine/data/Instantiate.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/tween/Tween.h"
+#include "level/TapRoad.h"
 
 namespace game {
-
-engine::Ref<UIGame> UIGame::instance;
 
 namespace {
 GameData* LiveRecord() {
@@ -34,10 +31,6 @@ void TaskProgress(TypeTask task) {
 constexpr float kParticleFlightSeconds = 0.6f;
 }  // namespace
 
-void UIGame::Awake() {
-    instance = engine::Ref<UIGame>(this);
-}
-
 void UIGame::OnEnable() {
     coinCollect_ =
         TapRoad::OnDeselected(TapStage::LevelScreen, [this](engine::TouchSelectable& s) { CoinCollect(s); });
@@ -49,7 +42,7 @@ void UIGame::OnDisable() {
 
 void UIGame::OnDestroy() {
     GrantAll(LiveRecord());  // a flight cut short by a scene change or the quit still pays
-    if (instance.get() == this) instance.reset();
+    SingletonComponent::OnDestroy();
 }
 
 void UIGame::Fields(engine::Fields& f) {

@@ -1,6 +1,7 @@
 #pragma once
-// The level screen, reached through its static instance: the booster pulse the find step starts and
-// stops, the wait before the booster prompt, the coins picked up on the map and the particle flight.
+// The level screen, reached through its static instance (the copy that wakes last; Get() also finds an
+// unregistered one, inactive ones included): the booster pulse the find step starts and stops, the wait
+// before the booster prompt, the coins picked up on the map and the particle flight.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,14 +14,17 @@
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Signal.h"
+#include "engine/runtime/SingletonComponent.h"
 #include "engine/touch/TouchSelectable.h"
 #include "engine/ui/Image.h"
 
 namespace game {
 
-class UIGame : public engine::Component, public IDataPersistence {
+class UIGame
+    : public engine::SingletonComponent<UIGame,
+                                        engine::SingletonPolicy{.firstUse = engine::FirstUse::FindAny}>,
+      public IDataPersistence {
 public:
-    static engine::Ref<UIGame> instance;
     static constexpr int kCoinsPerCoin = 5;
 
     int timeCountShowTutBooster = 30;  // seconds before the booster prompt; a find sets it back to 30
@@ -53,7 +57,6 @@ public:
     void Fields(engine::Fields& f) override;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

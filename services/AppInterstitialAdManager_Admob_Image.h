@@ -5,14 +5,15 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/SingletonComponent.h"
 
 namespace game {
 
-class AppInterstitialAdManager_Admob_Image : public engine::Component {
+// Reached through Instance(): the copy that wakes last.
+class AppInterstitialAdManager_Admob_Image
+    : public engine::SingletonComponent<AppInterstitialAdManager_Admob_Image> {
 public:
     using Action = std::function<void()>;
-
-    static engine::Ref<AppInterstitialAdManager_Admob_Image> Instance() { return instance_; }
 
     // Any action may be empty. With no ad ready, runs FailEvent on the next frame, or OnClose when there
     // is no FailEvent; the action runs even if this holder has gone by then.
@@ -20,11 +21,7 @@ public:
 
     int showCalls() const { return showCalls_; }  // every ShowInterstitial, for tests
 
-protected:
-    void Awake() override { instance_ = engine::Ref<AppInterstitialAdManager_Admob_Image>(this); }
-
 private:
-    static inline engine::Ref<AppInterstitialAdManager_Admob_Image> instance_;
     int showCalls_ = 0;
 };
 

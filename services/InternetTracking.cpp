@@ -7,20 +7,11 @@
 
 namespace game {
 
-void InternetTracking::Awake() {
-    if (!instance_) instance_ = engine::Ref<InternetTracking>(this);
-    engine::DontDestroyOnLoad(gameObject());
-}
-
 void InternetTracking::Start() {
     if (engine::Device::Get().IsNetworkReachable())
         CheckConnected();
     else
         InternetConnected = false;
-}
-
-void InternetTracking::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
 }
 
 void InternetTracking::CheckConnected() {

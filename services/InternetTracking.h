@@ -8,13 +8,16 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/SingletonComponent.h"
 
 namespace game {
 
-class InternetTracking : public engine::Component {
+// The first copy is the instance; every copy is kept across scene loads.
+class InternetTracking
+    : public engine::SingletonComponent<InternetTracking,
+                                        engine::SingletonPolicy{.secondCopy = engine::SecondCopy::Stays,
+                                                                .keptAcrossLoads = true}> {
 public:
-    static engine::Ref<InternetTracking> Instance() { return instance_; }
-
     // False until a probe has succeeded; then the result of the last probe to finish.
     bool InternetConnected = false;
 
@@ -26,14 +29,11 @@ public:
     int probesStarted() const { return probesStarted_; }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine Probe();
 
-    static inline engine::Ref<InternetTracking> instance_;
     std::optional<bool> probeResult_;
     int probesStarted_ = 0;
 };
