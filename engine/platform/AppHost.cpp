@@ -12,6 +12,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/data/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screenshot.h"
@@ -103,6 +104,7 @@ bool AppHost::Open() {
     if (window_) SDL_GetWindowSizeInPixels(window_, &display.width, &display.height);
     runtime_->Service<RenderSystem>();  // draws in the render phase, to the window or offscreen
     runtime_->Service<PlatformEvents>();
+    runtime_->Service<Device>().SetProductName(options_.title);
     runtime_->Service<TouchSystem>();  // fingers and selection, over the input gathered each frame
     platformSystem_ = runtime_->AddSystem(Phase::PlatformEvents, [this] { PumpEvents(); });
     pendingShots_ = options_.screenshots;
