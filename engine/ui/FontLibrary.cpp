@@ -18,8 +18,16 @@ struct Match {
     bool family = false;  // the file is of the family asked for, not a substitute
 };
 
+// The system's font configuration, read at first use and released at exit (fontconfig otherwise leaves
+// part of it where leak checkers count it lost).
+struct FontConfiguration {
+    FontConfiguration() { FcInit(); }
+    ~FontConfiguration() { FcFini(); }
+};
+
 // The configuration's best font for a family and style; it substitutes another family when it has none.
 Match BestMatch(const std::string& family, const std::string& style) {
+    static FontConfiguration configuration;
     Match out;
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return out;
