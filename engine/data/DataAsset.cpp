@@ -27,6 +27,7 @@ std::unique_ptr<DataAsset> DataAsset::LoadFile(const ResourceFile& file) {
         Log::Error(source, ": unknown asset type '", type, "'");
         return nullptr;
     }
+    asset->path_ = file.path;
     engine::Fields::Context context;
     context.file = source;
     bool nested = j.contains("fields");
