@@ -108,7 +108,8 @@ HttpClient::~HttpClient() {
 HttpRequest HttpClient::Get(Ref<Object> owner, const std::string& url, const HttpOptions& options,
                             HttpCompletion done) {
     if (!owner) {
-        Log::Error("HttpClient: a request for ", url, " needs a live owner; not made");
+        Log::Error("HttpClient: a request for ", url.substr(0, url.find('?')),
+                   " needs a live owner; not made");
         return {};
     }
     auto t = std::make_unique<Transfer>();
@@ -146,8 +147,9 @@ void HttpClient::Begin(Transfer& t, const std::string& url, const HttpOptions& o
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    // curl takes 0 as no time-out at all; every request here has one, in milliseconds.
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, long(options.timeout * 1000)));
+    // curl takes 0 as no time-out at all; every request here has one, from 1 ms to a day.
+    const double ms = options.timeout > 0 ? std::min(options.timeout * 1000, 864e5) : 1;
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, long(ms)));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
@@ -196,25 +198,31 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
 
 void HttpClient::Poll() {
     DropOrphans();
-    if (multi_) {
+    if (multi_ && !transfers_.empty()) {
         int running = 0;
         if (curl_multi_perform(multi_, &running) == CURLM_OK) ReadFinished();
     }
     Deliver();
 }
 
-// Requests whose owner went stop silently; cancelled ones end as such, even when their reply is in.
+// Requests whose owner went stop silently, their body file removed; cancelled ones end as such, even
+// when their reply is in.
 void HttpClient::DropOrphans() {
     for (auto& t : transfers_) {
         if (!t->owner) {
             t->done = nullptr;
-            if (!t->finished) Fail(*t, HttpError::Cancelled, "cancelled");
-            t->state->finished = true;
-        } else if (t->state->cancelAsked && t->response.error != HttpError::Cancelled) {
             Fail(*t, HttpError::Cancelled, "cancelled");
+            t->state->finished = true;
+        } else {
+            HonourCancel(*t);
         }
     }
     std::erase_if(transfers_, [](const auto& t) { return t->state->finished; });
+}
+
+void HttpClient::HonourCancel(Transfer& t) {
+    if (t.state->cancelAsked && t.response.error != HttpError::Cancelled)
+        Fail(t, HttpError::Cancelled, "cancelled");
 }
 
 void HttpClient::ReadFinished() {
@@ -235,6 +243,7 @@ void HttpClient::Deliver() {
         if (t->finished && t->startFrame < frame) due.push_back(std::move(t));
     std::erase(transfers_, nullptr);
     for (auto& t : due) {
+        HonourCancel(*t);  // an earlier completion may have cancelled this one
         t->state->finished = true;
         if (t->owner && t->done) t->done(t->response);
     }

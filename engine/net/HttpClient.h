@@ -2,9 +2,11 @@
 // HTTP(S) GET requests through libcurl, polled on the main thread without waiting: each frame's
 // main-thread-queue phase moves every transfer on and runs the completions of those that ended.
 //
-// A request belongs to an owner object: when the owner is destroyed the transfer stops and its
-// completion never runs. A completion never runs inside the call that starts its request, only in
-// the queue phase of a later frame. Time-outs are in real time, whatever the game's clock does.
+// A request belongs to an owner object: when the owner is destroyed the transfer stops, its body
+// file (if any) goes, and its completion never runs. A completion never runs inside the call that
+// starts its request, only in the queue phase of a later frame. Time-outs are in real time,
+// whatever the game's clock does. Redirects stay on http and https, five at the most; TLS
+// certificates and host names are verified.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ private:
     void Finish(Transfer& t, int curlCode);
     void Fail(Transfer& t, HttpError error, std::string text);
     void Release(Transfer& t);
+    void HonourCancel(Transfer& t);
     void Begin(Transfer& t, const std::string& url, const HttpOptions& options);
     static size_t OnBody(char* data, size_t size, size_t count, void* user);
 
