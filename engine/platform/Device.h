@@ -54,6 +54,7 @@ public:
     // up with an address. Sends nothing.
     bool IsNetworkReachable() const;
     void SetNetworkReachable(std::optional<bool> reachable) { reachable_ = reachable; }
+    std::optional<bool> networkReachableSetting() const { return reachable_; }
     static bool HasNetworkInterface();
 
 private:
