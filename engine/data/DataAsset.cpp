@@ -1,22 +1,14 @@
 #include "engine/data/DataAsset.h"
 
 #include "engine/data/Fields.h"
-#include "engine/data/Json.h"
+#include "engine/data/JsonLoader.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
 
-const bool DataAsset::loaderRegistered_ =
-    Resources::RegisterLoader<DataAsset>({".json"}, DataAsset::LoadFile);
+const bool DataAsset::loaderRegistered_ = RegisterJsonLoader<DataAsset>(DataAsset::FromJson);
 
-std::unique_ptr<DataAsset> DataAsset::LoadFile(const ResourceFile& file) {
-    std::string source = file.path + file.extension;
-    Json::Result read = Json::ReadFile(file.file, source);
-    if (!read.ok) {
-        Log::Error(read.error);
-        return nullptr;
-    }
-    const OrderedJson& j = read.value;
+std::unique_ptr<DataAsset> DataAsset::FromJson(const OrderedJson& j, const std::string& source) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
         Log::Error(source, ": expected {\"type\": \"<asset type>\", \"fields\": {...}}");
         return nullptr;

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
+#include "engine/data/Json.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -59,31 +58,10 @@ void SortingLayers::Set(const std::vector<std::string>& names) {
 }
 
 bool SortingLayers::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Set({});
-        return true;
-    }
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    const nlohmann::json* list = nullptr;
-    if (j.is_array())
-        list = &j;
-    else if (j.is_object() && j.contains("layers") && j["layers"].is_array())
-        list = &j["layers"];
-    if (!list) {
-        Log::Error("Sorting layers: ", path, ": expected {\"layers\": [names]}; using \"Default\" only");
-        Set({});
-        return false;
-    }
-    std::vector<std::string> names;
-    for (size_t i = 0; i < list->size(); ++i) {
-        if ((*list)[i].is_string())
-            names.push_back((*list)[i].get<std::string>());
-        else
-            Log::Error("Sorting layers: ", path, ": entry ", i, " is not a name; skipped");
-    }
-    Set(names);
-    return true;
+    Json::Names read = Json::ReadNames(path, "", "layers");
+    if (!read.ok && !read.missing) Log::Error("Sorting layers: ", read.error, "; using \"Default\" only");
+    Set(read.names);
+    return read.ok || read.missing;
 }
 
 bool SortingLayers::LoadFromContent(const std::string& contentRoot) {
