@@ -6,9 +6,16 @@
 
 namespace engine {
 
-const bool DataAsset::loaderRegistered_ = RegisterJsonLoader<DataAsset>(DataAsset::FromJson);
+// The asset knows its resource path before OnLoaded, so its messages can name it.
+const bool DataAsset::loaderRegistered_ = Resources::RegisterLoader<DataAsset>(
+    {".json"}, [](const ResourceFile& file) -> std::unique_ptr<DataAsset> {
+        std::optional<OrderedJson> value = ReadJsonResource(file);
+        if (!value) return nullptr;
+        return FromJson(*value, file.path, file.path + file.extension);
+    });
 
-std::unique_ptr<DataAsset> DataAsset::FromJson(const OrderedJson& j, const std::string& source) {
+std::unique_ptr<DataAsset> DataAsset::FromJson(const OrderedJson& j, const std::string& path,
+                                               const std::string& source) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
         Log::Error(source, ": expected {\"type\": \"<asset type>\", \"fields\": {...}}");
         return nullptr;
@@ -19,7 +26,7 @@ std::unique_ptr<DataAsset> DataAsset::FromJson(const OrderedJson& j, const std::
         Log::Error(source, ": unknown asset type '", type, "'");
         return nullptr;
     }
-    asset->path_ = file.path;
+    asset->path_ = path;
     engine::Fields::Context context;
     context.file = source;
     bool nested = j.contains("fields");

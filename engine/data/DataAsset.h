@@ -30,7 +30,8 @@ protected:
 
 private:
     friend class ComponentRegistry;
-    static std::unique_ptr<DataAsset> FromJson(const nlohmann::ordered_json& j, const std::string& source);
+    static std::unique_ptr<DataAsset> FromJson(const nlohmann::ordered_json& j, const std::string& path,
+                                               const std::string& source);
     static const bool loaderRegistered_;
     std::string typeName_;
 };
