@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "level/InteractableItem.h"
 #include "level/Item.h"
@@ -28,6 +29,18 @@ engine::Bounds BoxOf(const engine::Component& c) {
     return engine::Bounds::FromCenterSize(c.transform().position().xy(), {0.01f, 0.01f});
 }
 }  // namespace
+
+engine::Connection AutoPlayer::JoinEachLevel(engine::Runtime& runtime) {
+    return runtime.sceneLoaded.Connect([](engine::Scene&, engine::LoadSceneMode) {
+        // Only the level scene has a spawner. The player goes under it: on a first start the level scene
+        // loads beside the start-up scene, which is still the active one.
+        if (auto spawner = SpawnManager::instance) {
+            engine::GameObject* player = engine::GameObject::Create("AutoPlayer");
+            player->transform().SetParent(&spawner->transform(), false);
+            player->AddComponent<AutoPlayer>();
+        }
+    });
+}
 
 void AutoPlayer::Fields(engine::Fields& f) {
     f("interval", interval);

@@ -12,6 +12,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/data/DataFolder.h"
+#include "engine/data/UserData.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
@@ -112,8 +113,9 @@ bool AppHost::Open() {
         Close();
         return false;
     }
+    const std::string& data = runtime_->Service<UserData>().folder();
     Log::Info("Host: ", options_.headless ? "headless" : "window", ", ", display.width, " x ", display.height,
-              " pixels, data folder ", DataFolder());
+              " pixels, ", data.empty() ? "no data folder" : "data folder " + data);
     return true;
 }
 
@@ -173,12 +175,15 @@ bool AppHost::OpenVideo() {
 
 bool AppHost::OpenData() {
     std::error_code ec;
+    UserData& data = runtime_->Service<UserData>();
     if (!options_.dataDir.empty()) {
-        SetDataFolder(options_.dataDir);
+        data.SetFolder(options_.dataDir);
         if (!std::filesystem::is_directory(options_.dataDir, ec)) {
             Log::Error("Cannot create the data folder ", options_.dataDir);
             return false;
         }
+    } else if (!options_.dataFolderName.empty()) {
+        data.SetFolder(DefaultDataFolder(options_.dataFolderName));
     }
     if (options_.contentDir.empty()) return true;
     if (!std::filesystem::is_directory(options_.contentDir, ec)) {

@@ -130,6 +130,8 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideAndCountsAsAbsent) {
 }
 
 TEST_F(SaveStoreTest, TheDefaultStoreFollowsTheDataFolder) {
+    engine::FakeClock clock;
+    engine::Runtime runtime(clock);  // the default store belongs to it
     TempDir other;
     engine::SetDataFolder(dir.Path());
     SaveStore::Default().Save("k", 1);
