@@ -29,8 +29,8 @@ struct SpawnerTest : ::testing::Test {
     SpawnManager* spawner = nullptr;
 
     void SetUp() override {
-        level_tests::RegisterLevelLayers();
-        cam = level_tests::MakeCamera();
+        game_tests::RegisterLevelLayers();
+        cam = game_tests::MakeCamera();
         spawner = engine::GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
         spawner->cam = cam;
         spawner->maxSpawn = 5;
@@ -40,9 +40,9 @@ struct SpawnerTest : ::testing::Test {
     void Fill(int inView, int outOfView) {
         int id = int(spawner->remainedItemList.size());
         for (int i = 0; i < inView; ++i)
-            spawner->remainedItemList.emplace_back(level_tests::MakeItem("In", {0, 0, 0}, id++));
+            spawner->remainedItemList.emplace_back(game_tests::MakeItem("In", {0, 0, 0}, id++));
         for (int i = 0; i < outOfView; ++i)
-            spawner->remainedItemList.emplace_back(level_tests::MakeItem("Out", {30, float(i), 0}, id++));
+            spawner->remainedItemList.emplace_back(game_tests::MakeItem("Out", {30, float(i), 0}, id++));
     }
     int Shown() const { return int(spawner->spawnedItemList.size()); }
 };
@@ -213,7 +213,7 @@ TEST_F(SpawnerLoadTest, AMissingBundleOrPictureIsItsErrorLineAndNothingSpawns) {
     for (const Case& c : cases) {
         auto* s = engine::GameObject::Create("Spawner" + std::to_string(c.map))->AddComponent<SpawnManager>();
         s->mapView = engine::Ref<engine::GameObject>(mapView);
-        s->remainedItemList.emplace_back(level_tests::MakeItem("Out", {30, 0, 0}, 1));
+        s->remainedItemList.emplace_back(game_tests::MakeItem("Out", {30, 0, 0}, 1));
         app.log().Clear();
         Load(*s, c.map);
         EXPECT_TRUE(s->loadFinished()) << c.map;
@@ -250,7 +250,7 @@ TEST_F(ClickEffectTest, EmptyGroundShowsTheEffectWhereTheFingerLiftedObjectsAndI
     EXPECT_NEAR(at.y, 0, 0.05f);
     EXPECT_NEAR(at.z, 15, 0.01f) << "25 in front of the camera at z -10";
 
-    level_tests::MakeItem("Cup", {0, 0, 0}, 1, /*active*/ true);
+    game_tests::MakeItem("Cup", {0, 0, 0}, 1, /*active*/ true);
     Tap({270, 480});
     EXPECT_EQ(Effects(), 1) << "a tap on an object";
 

@@ -11,6 +11,7 @@ std::string Fixture(const std::string& relative) {
 }
 
 TestApp::TestApp(TestAppOptions options) {
+    if (dataDir_.path().empty()) ADD_FAILURE() << "no temporary data folder";
     engine::HostOptions host;
     host.title = "test";
     host.headless = true;

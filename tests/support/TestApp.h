@@ -1,6 +1,6 @@
 #pragma once
-// The engine headless on a fake clock for one test: a fresh data folder, captured log lines,
-// content from a fixture folder or the game's own.
+// The engine headless on a fake clock for one test: a fresh data folder, captured log lines, content
+// from a fixture folder (or the game's, HO_CONTENT_DIR, in the game's tests).
 #include <memory>
 #include <string>
 
@@ -14,8 +14,8 @@
 namespace engine_tests {
 
 struct TestAppOptions {
-    std::string contentDir = HO_CONTENT_DIR;  // empty: mount no content
-    int width = 540, height = 960;            // pixels of the headless display
+    std::string contentDir;         // empty: mount no content
+    int width = 540, height = 960;  // pixels of the headless display
 };
 
 // HO_TESTS_DIR + "/" + relative, e.g. Fixture("engine/platform/fixtures/content").
