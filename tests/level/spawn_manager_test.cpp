@@ -8,7 +8,6 @@
 #include "core/GameData.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Resources.h"
-#include "engine/input/InputSystem.h"
 #include "engine/touch/TouchInput.h"
 #include "engine/touch/TouchSystem.h"
 #include "level/JsonCreator.h"
@@ -233,11 +232,9 @@ struct ClickEffectTest : SpawnerTest {
         spawner->clickParticle = engine::Resources::Load<engine::Template>("Fx/Click");
         spawner->mapView = engine::Ref<engine::GameObject>(engine::GameObject::Create("MapView"));
     }
-    void Tap(engine::Vec2 screen, int pointer = 0) {
-        auto& input = engine::InputSystem::Get();
-        input.Inject({engine::PointerPhase::Down, pointer, screen});
-        input.Inject({engine::PointerPhase::Up, pointer, screen}, 1);
-        app.RunFrames(3);
+    void Tap(engine::Vec2 screen) {
+        app.Tap(screen);
+        app.RunFrames(1);  // the effect starts the frame after the lift
     }
     int Effects() const { return int(spawner->mapView->children().size()); }
 };
@@ -260,10 +257,9 @@ TEST_F(ClickEffectTest, EmptyGroundShowsTheEffectWhereTheFingerLiftedObjectsAndI
 }
 
 TEST_F(ClickEffectTest, AFingerPastTheSixTapPointsIsAnErrorLineNotACrash) {
-    auto& input = engine::InputSystem::Get();
-    for (int id = 0; id <= 6; ++id) input.Inject({engine::PointerPhase::Down, id, {50.0f + 60 * id, 700}});
+    for (int id = 0; id <= 6; ++id) app.Press({50.0f + 60 * id, 700}, id);  // the mouse and six fingers
     app.RunFrames(1);
-    for (int id = 0; id <= 6; ++id) input.Inject({engine::PointerPhase::Up, id, {50.0f + 60 * id, 700}});
+    for (int id = 0; id <= 6; ++id) app.Release({50.0f + 60 * id, 700}, id);
     app.RunFrames(2);
     EXPECT_TRUE(app.log().Contains(engine::LogLevel::Error, "finger 6 has no tap point"));
     EXPECT_GE(Effects(), 6);
