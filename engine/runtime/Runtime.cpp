@@ -95,7 +95,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-Runtime* Runtime::TryCurrent() { return current; }
+Runtime* Runtime::TryCurrent() {
+    return current;
+}
 
 void Runtime::Shutdown() {
     for (int pass = 0; pass < 4 && (!scenes_.empty() || persistent_->rootCount() > 0); ++pass) {
@@ -124,17 +126,17 @@ void Runtime::Frame() {
     RunSystems(Phase::PlatformEvents);  // 2
     HandleAppEvents();
     if (paused_ || quitHandled_) return;  // going to the background stops the frame here
-    queue_.Drain();  // 3
+    queue_.Drain();                       // 3
     RunSystems(Phase::MainThreadQueue);
-    RunFixedSteps();  // 4
+    RunFixedSteps();           // 4
     RunSystems(Phase::Touch);  // 5
-    RunUpdates(0);  // 6
+    RunUpdates(Hook::Update);  // 6
     RunSystems(Phase::Update);
     RunRoutines(false);  // 7
     RunSystems(Phase::Routines);
     RunSystems(Phase::Tweens);     // 8
     RunSystems(Phase::Animation);  // 9
-    RunUpdates(2);  // 10
+    RunUpdates(Hook::LateUpdate);  // 10
     RunSystems(Phase::LateUpdate);
     DestroyPhase();  // 11
     RunSystems(Phase::Destroy);
@@ -227,8 +229,12 @@ void Runtime::HandleAppEvents() {
                 Broadcast([](Component& c) { c.OnApplicationPause(false); });
                 Broadcast([](Component& c) { c.OnApplicationFocus(true); });
                 break;
-            case AppEvent::FocusLost: Broadcast([](Component& c) { c.OnApplicationFocus(false); }); break;
-            case AppEvent::FocusGained: Broadcast([](Component& c) { c.OnApplicationFocus(true); }); break;
+            case AppEvent::FocusLost:
+                Broadcast([](Component& c) { c.OnApplicationFocus(false); });
+                break;
+            case AppEvent::FocusGained:
+                Broadcast([](Component& c) { c.OnApplicationFocus(true); });
+                break;
             case AppEvent::Quit:
                 if (quitHandled_) break;
                 Broadcast([](Component& c) { c.OnApplicationQuit(); });
@@ -243,35 +249,41 @@ void Runtime::RunFixedSteps() {
     while (timing_.fixedTime + step <= timing_.time + 1e-9) {
         timing_.fixedTime += step;
         timing_.inFixedStep = true;
-        RunUpdates(1);
+        RunUpdates(Hook::FixedUpdate);
         RunSystems(Phase::FixedUpdate);
         timing_.inFixedStep = false;
     }
 }
 
-void Runtime::RunUpdates(int k) {
-    static constexpr unsigned kBits[3] = {Component::kUpdateHook, Component::kFixedUpdateHook,
-                                          Component::kLateUpdateHook};
+void Runtime::RunUpdates(Hook hook) {
+    const size_t k = size_t(hook);
     std::vector<Component*>& list = hookLists_[k];
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c || !c->started_ || !c->enableDelivered_) continue;
-        switch (k) {
-            case 0: c->Update(); break;
-            case 1: c->FixedUpdate(); break;
-            default: c->LateUpdate(); break;
+        switch (hook) {
+            case Hook::Update:
+                c->Update();
+                break;
+            case Hook::FixedUpdate:
+                c->FixedUpdate();
+                break;
+            case Hook::LateUpdate:
+                c->LateUpdate();
+                break;
         }
-        if (c->unusedHooks_ & kBits[k]) {
+        if (c->IsUnused(hook)) {
             // The base version ran: this class never uses the hook.
             list[i] = nullptr;
             c->hookSlot_[k] = -1;
             hookListDirty_[k] = true;
         }
     }
-    CompactHookList(k);
+    CompactHookList(hook);
 }
 
-void Runtime::CompactHookList(int k) {
+void Runtime::CompactHookList(Hook hook) {
+    const size_t k = size_t(hook);
     if (!hookListDirty_[k]) return;
     std::vector<Component*>& list = hookLists_[k];
     size_t w = 0;
@@ -292,7 +304,7 @@ void Runtime::Register(Component& c) {
     if (c.slot_ >= 0) return;
     c.slot_ = long(components_.size());
     components_.push_back(&c);
-    for (int k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < kHookCount; ++k) {
         c.hookSlot_[k] = long(hookLists_[k].size());
         hookLists_[k].push_back(&c);
     }
@@ -303,7 +315,7 @@ void Runtime::Unregister(Component& c) {
     if (c.slot_ < 0) return;
     components_[size_t(c.slot_)] = nullptr;
     c.slot_ = -1;
-    for (int k = 0; k < 3; ++k)
+    for (size_t k = 0; k < kHookCount; ++k)
         if (c.hookSlot_[k] >= 0) {
             hookLists_[k][size_t(c.hookSlot_[k])] = nullptr;
             c.hookSlot_[k] = -1;
@@ -324,7 +336,7 @@ void Runtime::CompactComponents() {
     }
     components_.resize(w);
     componentsDirty_ = false;
-    for (int k = 0; k < 3; ++k) CompactHookList(k);
+    for (Hook h : {Hook::Update, Hook::FixedUpdate, Hook::LateUpdate}) CompactHookList(h);
 }
 
 void Runtime::CallAwake(Component& c) {
@@ -698,7 +710,9 @@ AsyncOp Runtime::UnloadSceneAsync(int buildIndex) {
     return op;
 }
 
-Scene* Runtime::activeScene() const { return active_; }
+Scene* Runtime::activeScene() const {
+    return active_;
+}
 
 bool Runtime::SetActiveScene(Scene* scene) {
     for (auto& s : scenes_)
@@ -785,9 +799,13 @@ void Runtime::StopRoutine(uint64_t id) {
     if (e->owner && e->owner->IsAlive()) std::erase(e->owner->routines_, id);
 }
 
-bool Runtime::IsRoutineRunning(uint64_t id) const { return routines_->byId.count(id) != 0; }
+bool Runtime::IsRoutineRunning(uint64_t id) const {
+    return routines_->byId.count(id) != 0;
+}
 
-size_t Runtime::routineCount() const { return routines_->byId.size(); }
+size_t Runtime::routineCount() const {
+    return routines_->byId.size();
+}
 
 void Runtime::RunRoutines(bool endOfFrame) {
     Scheduler& s = *routines_;
@@ -805,15 +823,32 @@ void Runtime::RunRoutines(bool endOfFrame) {
             ready = w.kind == detail::WaitKind::EndOfFrame && e->endSerial < s.endSerial;
         } else if (w.kind != detail::WaitKind::EndOfFrame && e->serial < s.serial) {
             switch (w.kind) {
-                case detail::WaitKind::None: ready = true; break;
-                case detail::WaitKind::Seconds: ready = timing_.time + 1e-9 >= e->until; break;
-                case detail::WaitKind::Realtime: ready = timing_.realtime + 1e-9 >= e->until; break;
-                case detail::WaitKind::NextFrame: ready = timing_.frame > e->frame; break;
-                case detail::WaitKind::Until: ready = !w.predicate || w.predicate(); break;
-                case detail::WaitKind::While: ready = !w.predicate || !w.predicate(); break;
-                case detail::WaitKind::Operation: ready = !w.operation || w.operation->isDone(); break;
-                case detail::WaitKind::Routine: ready = !IsRoutineRunning(w.routine); break;
-                case detail::WaitKind::EndOfFrame: break;
+                case detail::WaitKind::None:
+                    ready = true;
+                    break;
+                case detail::WaitKind::Seconds:
+                    ready = timing_.time + 1e-9 >= e->until;
+                    break;
+                case detail::WaitKind::Realtime:
+                    ready = timing_.realtime + 1e-9 >= e->until;
+                    break;
+                case detail::WaitKind::NextFrame:
+                    ready = timing_.frame > e->frame;
+                    break;
+                case detail::WaitKind::Until:
+                    ready = !w.predicate || w.predicate();
+                    break;
+                case detail::WaitKind::While:
+                    ready = !w.predicate || !w.predicate();
+                    break;
+                case detail::WaitKind::Operation:
+                    ready = !w.operation || w.operation->isDone();
+                    break;
+                case detail::WaitKind::Routine:
+                    ready = !IsRoutineRunning(w.routine);
+                    break;
+                case detail::WaitKind::EndOfFrame:
+                    break;
             }
         }
         if (!ready || e->finished || e->stopped) return false;

@@ -43,7 +43,8 @@ public:
 };
 
 // Builds the root objects of a scene from its description; false when it cannot.
-using SceneBuilder = std::function<bool(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots)>;
+using SceneBuilder =
+    std::function<bool(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots)>;
 
 class Runtime {
 public:
@@ -146,7 +147,7 @@ private:
     void RunStarts();
     void HandleAppEvents();
     void RunFixedSteps();
-    void RunUpdates(int hookIndex);
+    void RunUpdates(Hook hook);
     void RunRoutines(bool endOfFrame);
     void DestroyPhase();
     void DestroyNow(Object& object);
@@ -155,7 +156,7 @@ private:
     void Activate(SceneLoad& load);
     void CompleteSceneOps();
     void CompactComponents();
-    void CompactHookList(int hookIndex);
+    void CompactHookList(Hook hook);
     void Broadcast(const std::function<void(Component&)>& fn);
     Scene* NewScene(int buildIndex);
     std::unique_ptr<GameObject> Detach(GameObject& go);
@@ -188,8 +189,8 @@ private:
     bool componentsDirty_ = false;
     // Per hook (Update, FixedUpdate, LateUpdate): the components that may use it, creation order;
     // one found not to override the hook leaves the list after its first call.
-    std::vector<Component*> hookLists_[3];
-    bool hookListDirty_[3] = {false, false, false};
+    std::vector<Component*> hookLists_[kHookCount];
+    bool hookListDirty_[kHookCount] = {};
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::pair<double, Ref<Object>>> delayedDestroy_;
     std::vector<const GameObject*> awakeStack_;
@@ -219,8 +220,12 @@ T* Runtime::FindService() const {
 }
 
 // Unity-style free functions over the current runtime.
-inline void Destroy(Object* object, float delay = 0) { Runtime::Current().Destroy(object, delay); }
-inline void DontDestroyOnLoad(GameObject& go) { Runtime::Current().DontDestroyOnLoad(go); }
+inline void Destroy(Object* object, float delay = 0) {
+    Runtime::Current().Destroy(object, delay);
+}
+inline void DontDestroyOnLoad(GameObject& go) {
+    Runtime::Current().DontDestroyOnLoad(go);
+}
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
@@ -246,7 +251,9 @@ public:
     static AsyncOp LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single) {
         return Runtime::Current().LoadSceneAsync(buildIndex, mode);
     }
-    static AsyncOp UnloadSceneAsync(int buildIndex) { return Runtime::Current().UnloadSceneAsync(buildIndex); }
+    static AsyncOp UnloadSceneAsync(int buildIndex) {
+        return Runtime::Current().UnloadSceneAsync(buildIndex);
+    }
     static Scene* GetActiveScene() { return Runtime::Current().activeScene(); }
     static Signal<Scene&, LoadSceneMode>& sceneLoaded() { return Runtime::Current().sceneLoaded; }
 };
