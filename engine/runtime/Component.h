@@ -60,7 +60,9 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Runtime;
+    friend class Runtime;  // app events
+    friend class Lifecycle;
+    friend class RoutineScheduler;
     friend class ComponentRegistry;
 
     // Override these at any access level. Component's own versions tell the engine that the class
@@ -80,8 +82,8 @@ private:
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;
     unsigned unusedHooks_ = 0;
-    long slot_ = -1;                            // index in the runtime's component list
-    long hookSlot_[kHookCount] = {-1, -1, -1};  // index in the runtime's list of each Hook
+    long slot_ = -1;                            // index in the lifecycle's component list
+    long hookSlot_[kHookCount] = {-1, -1, -1};  // index in the lifecycle's list of each Hook
     std::vector<uint64_t> routines_;
 };
 

@@ -353,6 +353,32 @@ static_assert(!CallsBaseUpdate<OnlyStart>::Compiles());
 static_assert(CallsBaseUpdate<Counted>::Compiles());
 static_assert(CallsBaseUpdate<Between>::Compiles());
 
+// The game reaches objects' bookkeeping only through GameObject and Component.
+template <class R>
+constexpr bool kBookkeepingReachable = requires(R& rt, Component& c) {
+    rt.Register(c);
+}
+|| requires(R& rt, GameObject& go) {
+    rt.WakeTree(go);
+}
+|| requires(R& rt, Component& c) {
+    rt.lifecycle().Register(c);
+}
+|| requires(R& rt, Component& c) {
+    rt.lifecycle().SyncEnabled(c);
+}
+|| requires(R& rt, GameObject& go) {
+    rt.lifecycle().WakeTree(go);
+}
+|| requires(R& rt, GameObject& go) {
+    rt.lifecycle().OnDeactivated(go);
+}
+|| requires(R& rt) {
+    rt.lifecycle().RunHook(Hook::Update);
+};
+static_assert(!kBookkeepingReachable<Runtime>);
+static_assert(requires(Runtime & rt, GameObject& go) { rt.Destroy(&go); });
+
 TEST(Lifecycle, AnOverrideThatCallsItsBaseHookKeepsGettingEveryFrame) {
     World w;
     auto* d = static_cast<Derived*>(w.Root("D").AddComponent(std::make_unique<Derived>()));
