@@ -66,7 +66,10 @@ PushUtil::PushUtil(engine::Runtime& runtime) : runtime_(runtime), file_(FilePath
 }
 
 std::string PushUtil::FilePath() {
-    return (std::filesystem::path(engine::DataFolder()) / "notification-plugin.json").string();
+    // No data folder, no file: never one relative to the working folder.
+    const std::string& folder = engine::DataFolder();
+    return folder.empty() ? std::string()
+                          : (std::filesystem::path(folder) / "notification-plugin.json").string();
 }
 
 engine::DateTime PushUtil::Now() const {

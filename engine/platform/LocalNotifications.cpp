@@ -83,7 +83,9 @@ LocalNotifications::LocalNotifications(Runtime& runtime) : runtime_(runtime), fi
 }
 
 std::string LocalNotifications::FilePath() {
-    return (std::filesystem::path(DataFolder()) / "notifications.json").string();
+    // No data folder, no file: never one relative to the working folder.
+    const std::string& folder = DataFolder();
+    return folder.empty() ? std::string() : (std::filesystem::path(folder) / "notifications.json").string();
 }
 
 void LocalNotifications::Load() {
