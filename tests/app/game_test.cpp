@@ -13,6 +13,7 @@
 #include "core/GameData.h"
 #include "engine/data/Fields.h"
 #include "support/Files.h"
+#include "support/OfflineEndpoints.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -37,10 +38,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The error lines of a log but the one a first start writes when it makes a new record.
+// Error lines but those the game writes by design: a new record, and the country lookup failing
+// against the offline service addresses.
 std::vector<std::string> Errors(const std::vector<std::string>& log) {
     std::vector<std::string> errors;
     for (const std::string& line : log)
-        if (line.rfind("ERROR: ", 0) == 0 && line != "ERROR: new game ") errors.push_back(line);
+        if (line.rfind("ERROR: ", 0) == 0 && line != "ERROR: new game " &&
+            line.rfind("ERROR: Error getting IP info: ", 0) != 0)
+            errors.push_back(line);
     return errors;
 }
 
@@ -50,6 +55,7 @@ int CountLines(const std::vector<std::string>& log, const std::string& line) {
 
 // Runs the game with args; SDL gets its dummy drivers whatever the caller's environment says.
 Outcome RunGame(const TempFolder& dir, const std::vector<std::string>& args) {
+    engine_tests::WriteOfflineEndpoints(dir / "data");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string var = *e;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/OfflineEndpoints.h"
+
 namespace engine_tests {
 
 std::string Fixture(const std::string& relative) {
@@ -15,6 +17,7 @@ TestApp::TestApp(TestAppOptions options) {
     host.title = "test";
     host.headless = true;
     host.dataDir = dataDir_.path();
+    WriteOfflineEndpoints(dataDir_.path());
     host.contentDir = options.contentDir;
     host.width = options.width;
     host.height = options.height;
