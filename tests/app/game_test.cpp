@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "engine/data/Fields.h"
 #include "support/Files.h"
+#include "support/OfflineEndpoints.h"
 #include "support/Program.h"
 #include "support/TempFolder.h"
 
@@ -28,10 +29,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The error lines of a log but the one a first start writes when it makes a new record.
+// Error lines but those the game writes by design: a new record, and the country lookup failing
+// against the offline service addresses.
 std::vector<std::string> Errors(const std::vector<std::string>& log) {
     std::vector<std::string> errors;
     for (const std::string& line : log)
-        if (line.rfind("ERROR: ", 0) == 0 && line != "ERROR: new game ") errors.push_back(line);
+        if (line.rfind("ERROR: ", 0) == 0 && line != "ERROR: new game " &&
+            line.rfind("ERROR: Error getting IP info: ", 0) != 0)
+            errors.push_back(line);
     return errors;
 }
 
@@ -41,6 +46,7 @@ int CountLines(const std::vector<std::string>& log, const std::string& line) {
 
 // Runs the game with args; SDL gets its dummy drivers whatever the caller's environment says.
 ProgramRun RunGame(const TempFolder& dir, const std::vector<std::string>& args) {
+    engine_tests::WriteOfflineEndpoints(dir / "data");
     std::vector<std::string> argv{HO_GAME_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
     ProgramRun run = engine_tests::RunProgram(argv, dir.path(),

@@ -37,10 +37,8 @@ protected:
         GameObject::Create("DataManager")->AddComponent<game::DataManager>();
         for (const char* path : {"Services/PopupController", "Services/AudioSystem"})
             EXPECT_TRUE(engine::Instantiate(engine::Resources::Load<engine::Template>(path))) << path;
-        tracking = engine::Ref<game::InternetTracking>(
-            GameObject::Create("InternetTracking")->AddComponent<game::InternetTracking>());
-        ads = engine::Ref<game::AppInterstitialAdManager_Admob_Image>(
-            GameObject::Create("Interstitial")->AddComponent<game::AppInterstitialAdManager_Admob_Image>());
+        tracking = game::InternetTracking::Instance();  // both are in the start-up scene
+        ads = game::AppInterstitialAdManager_Admob_Image::Instance();
         engine::Device::Get().SetNetworkReachable(true);
         app.RunFrames(1);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace {
 
+using engine::AdDelivery;
+using engine::AdOutcome;
 using game::AppInterstitialAdManager_Admob_Image;
 
 class InterstitialTest : public ::testing::Test {
@@ -22,13 +25,27 @@ protected:
     AppInterstitialAdManager_Admob_Image::Action Note(const char* what) {
         return [this, what] { heard.push_back(what); };
     }
+    void Show() { ads->ShowInterstitial(Note("close"), Note("success"), Note("fail")); }
+    // A call without an ad only starts the load; the ad is held a frame later.
+    void Hold() {
+        if (!ads->adHeld()) {
+            ads->ShowInterstitial(nullptr, nullptr, nullptr);
+            app.RunFrames(2);
+        }
+        ASSERT_TRUE(ads->adHeld());
+    }
+    int Loads() {
+        const auto& calls = ads->network().calls();
+        return int(std::count_if(calls.begin(), calls.end(),
+                                 [](const std::string& c) { return c.rfind("Load", 0) == 0; }));
+    }
 
-    engine_tests::TestApp app{engine_tests::TestAppOptions{"", 64, 64}};
+    engine_tests::TestApp app;  // the game's content: the overlay template
     engine::Ref<AppInterstitialAdManager_Admob_Image> ads;
     std::vector<std::string> heard;
 };
 
-TEST_F(InterstitialTest, NoAdIsReadySoTheFailureOrElseTheCloseActionRunsOnTheNextFrame) {
+TEST_F(InterstitialTest, WithNoAdHeldTheContinuationRunsOnceOnTheNextFrameAndOneLoadStarts) {
     EXPECT_TRUE(AppInterstitialAdManager_Admob_Image::Instance().SameAs(ads));
     struct Case {
         bool close, success, fail;
@@ -40,15 +57,63 @@ TEST_F(InterstitialTest, NoAdIsReadySoTheFailureOrElseTheCloseActionRunsOnTheNex
         {false, true, false, {}},
         {false, false, false, {}},
     };
+    ads->network().FailLoads(100);  // never an ad
     for (const Case& c : cases) {
         heard.clear();
         ads->ShowInterstitial(c.close ? Note("close") : nullptr, c.success ? Note("success") : nullptr,
                               c.fail ? Note("fail") : nullptr);
+        ads->ShowInterstitial(nullptr, nullptr, nullptr);  // a second call while the load is out
         EXPECT_TRUE(heard.empty());
         app.RunFrames(2);
         EXPECT_EQ(heard, c.heard);
     }
-    EXPECT_EQ(ads->showCalls(), 4);
+    EXPECT_EQ(ads->showCalls(), 8);
+    EXPECT_EQ(Loads(), 4) << "one load at a time";
+    EXPECT_TRUE(app.log().Contains(engine::LogLevel::Error, "Interstitial Admob ad is not ready yet."));
+}
+
+TEST_F(InterstitialTest, AHeldAdShowsTheStandInAndEachOutcomeRunsItsOwnActions) {
+    struct Case {
+        AdOutcome outcome;
+        std::vector<std::string> heard;  // after the show and its countdown
+        bool reloads;
+    };
+    const std::vector<Case> cases = {
+        {AdOutcome::Shown, {"success", "close"}, true},
+        {AdOutcome::DisplayFailure, {"fail"}, false},
+        {AdOutcome::Throws, {"fail"}, false},
+    };
+    for (const Case& c : cases) {
+        Hold();
+        heard.clear();
+        int loads = Loads();
+        ads->network().Script(c.outcome);
+        Show();
+        EXPECT_TRUE(heard.empty()) << "an action ran inside the call";
+        app.RunFrames(1);
+        if (c.outcome == AdOutcome::Shown) {
+            EXPECT_TRUE(ads->network().overlay()) << "nothing on screen";
+            EXPECT_EQ(heard, std::vector<std::string>{"success"});
+        }
+        app.RunFor(6);  // the stand-in's countdown; headless, it then closes by itself
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(Loads() - loads, c.reloads ? 1 : 0);
+        EXPECT_FALSE(ads->network().overlay());
+        app.RunFrames(2);
+    }
+    EXPECT_TRUE(app.log().Contains("Exception occurred in AdmobInterstitialAd_show 100%"));
+}
+
+TEST_F(InterstitialTest, EventsFromTheNetworksThreadTouchNothingUntilTheMainThreadRunsThem) {
+    Hold();
+    ads->network().delivery = AdDelivery::OtherThread;
+    Show();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_GT(app.runtime().mainThreadQueue().Pending(), 0u);
+    app.RunFrames(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"success"});
+    app.RunFor(6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"success", "close"}));
 }
 
 TEST_F(InterstitialTest, ACallFromTheQueuePhaseAnswersOnALaterFrameEvenWhenTheHolderHasGone) {

@@ -15,6 +15,8 @@
 #include "engine/ui/UiSystem.h"
 #include "support/PointerEvents.h"
 
+#include "support/OfflineEndpoints.h"
+
 namespace engine_tests {
 
 namespace {
@@ -42,6 +44,7 @@ TestApp::TestApp(TestAppOptions options) {
     host.title = "test";
     host.headless = true;
     host.dataDir = dataDir_.path();
+    WriteOfflineEndpoints(dataDir_.path());
     host.contentDir = options.contentDir;
     host.width = options.width;
     host.height = options.height;

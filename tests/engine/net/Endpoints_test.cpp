@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/Files.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -59,7 +61,8 @@ TEST(Endpoints, TheDataFolderFileOverridesKeyByKey) {
 }
 
 TEST(Endpoints, TheShippedSettingsNameEveryServiceAndTheRunsDataFolderOverrides) {
-    TestApp app(HO_CONTENT_DIR);  // the game's content, a fresh data folder
+    TestApp app(HO_CONTENT_DIR);                                 // the game's content, a fresh data folder
+    std::filesystem::remove(app.dataDir() + "/endpoints.json");  // the harness's offline addresses
     Endpoints shipped = Endpoints::Load();
     ASSERT_EQ(shipped.all().size(), 4u);
     for (const char* web : {"probe", "ipLookup"})

@@ -8,10 +8,11 @@
 #include <optional>
 #include <thread>
 
-#include "LoopbackServer.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "support/Files.h"
+#include "support/LoopbackServer.h"
+#include "support/RunUntil.h"
 #include "support/TestApp.h"
 
 namespace engine_tests {
@@ -43,17 +44,7 @@ protected:
 
     // Frames, with a short real pause after each, until done() or the bound. Returns the longest
     // frame in seconds of real time.
-    double RunUntil(const std::function<bool()>& done) {
-        double longest = 0;
-        auto deadline = std::chrono::steady_clock::now() + Seconds(kBound);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            auto start = std::chrono::steady_clock::now();
-            app.RunFrames(1);
-            longest = std::max(longest, Seconds(std::chrono::steady_clock::now() - start).count());
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return longest;
-    }
+    double RunUntil(const std::function<bool()>& done) { return engine_tests::RunUntil(app, done, kBound); }
 
     // The servers outlive the app, whose client closes its kept-alive connections as it goes.
     LoopbackServer server;

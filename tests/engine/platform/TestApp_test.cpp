@@ -73,7 +73,9 @@ TEST(TestApp, GivesEachTestAnEmptyDataFolderAndRemovesIt) {
     EXPECT_FALSE(fs::exists(first));
     TestApp next;
     EXPECT_TRUE(fs::is_directory(next.dataDir()));
-    EXPECT_TRUE(fs::is_empty(next.dataDir()));
+    std::vector<std::string> files;  // none but the harness's offline service addresses
+    for (const auto& e : fs::directory_iterator(next.dataDir())) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"endpoints.json"});
 }
 
 TEST(TestApp, CapturesLogLinesWithTheirLevel) {

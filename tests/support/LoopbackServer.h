@@ -11,15 +11,30 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine_tests {
+
+// A test's own answer: status and body at path, after a delay in seconds of real time.
+struct LoopbackRoute {
+    std::string path;
+    int status = 200;
+    std::string body;
+    double delay = 0;
+};
 
 class LoopbackServer {
 public:
     static constexpr size_t kBigBody = 100 * 1024;  // bytes, over the default reply cap
     static constexpr double kSlowReply = 3;         // seconds before /slow answers
 
-    LoopbackServer() {
+    explicit LoopbackServer(const std::vector<LoopbackRoute>& routes = {}) {
+        for (const LoopbackRoute& r : routes)
+            server_.Get(r.path, [this, r](const httplib::Request&, httplib::Response& res) {
+                Nap(r.delay);
+                res.status = r.status;
+                res.set_content(r.body, "application/json");
+            });
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
         });
