@@ -32,9 +32,13 @@ void Compass::Awake() {
             camZoom = engine::Ref<engine::PinchZoomCamera>(main->GetComponent<engine::PinchZoomCamera>());
     cam_ = camZoom ? engine::Ref<engine::Camera>(camZoom->GetComponent<engine::Camera>())
                    : engine::Camera::main();
-    if (!loupeObj && transform().parent())
-        loupeObj = engine::Ref<engine::GameObject>(transform().parent()->gameObject());
+    loupeObj = LoupeObject();
     sprite_ = engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>());
+}
+
+engine::Ref<engine::GameObject> Compass::LoupeObject() const {
+    if (loupeObj || !transform().parent()) return loupeObj;
+    return engine::Ref<engine::GameObject>(transform().parent()->gameObject());
 }
 
 void Compass::OnEnable() {

@@ -29,6 +29,8 @@ public:
 
     // Seconds the countdown starts from at each showing (the use's duration).
     void SetDuration(float seconds) { duration_ = seconds; }
+    // loupeObj, or this object's parent; readable before the needle first wakes.
+    engine::Ref<engine::GameObject> LoupeObject() const;
     // mm:ss of seconds left, floored, never below 00:00.
     static std::string TimerText(float seconds);
     void CheckAndRotateForward();

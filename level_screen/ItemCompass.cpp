@@ -6,6 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/data/MethodRegistry.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "level/SpawnManager.h"
@@ -72,7 +73,7 @@ void ItemCompass::InitCompass() {
     ReportUse();
     auto spawner = SpawnManager::instance;
     if (spawner) Prune(spawner->spawnedItemList);
-    if (isFinding || !spawner || spawner->spawnedItemList.empty() || !loupeIcon || !loupeIcon->loupeObj)
+    if (isFinding || !spawner || spawner->spawnedItemList.empty() || !loupeIcon || !loupeIcon->LoupeObject())
         return ShowNothingToFind();
     isFinding = true;
     numberOff = --data->compassNum;
@@ -82,7 +83,7 @@ void ItemCompass::InitCompass() {
     engine::Tween::Kill(loupeIcon->gameObject());  // a fade still under way would hide the new run
     if (auto* sprite = loupeIcon->GetComponent<engine::SpriteRenderer>())
         sprite->color = engine::Color::White();
-    loupeIcon->loupeObj->SetActive(true);
+    loupeIcon->LoupeObject()->SetActive(true);
     if (firstTime) {
         if (loupeIcon->blackBG) loupeIcon->blackBG->SetActive(true);
         firstTime = false;
@@ -120,10 +121,11 @@ engine::Routine ItemCompass::DisableFindItem() {
                 [](engine::SpriteRenderer& s, float a) { s.color.a = a; }, 0.0f, kFadeSeconds)
                 .SetEase(engine::Ease::OutSine)
                 .OnComplete([needle] {
-                    if (needle && needle->loupeObj) needle->loupeObj->SetActive(false);
+                    if (auto loupe = needle ? needle->LoupeObject() : engine::Ref<engine::GameObject>())
+                        loupe->SetActive(false);
                 });
-        } else if (needle->loupeObj) {
-            needle->loupeObj->SetActive(false);
+        } else if (auto loupe = needle->LoupeObject()) {
+            loupe->SetActive(false);
         }
     }
     co_await engine::WaitSeconds(kFreeAdsAfter);
