@@ -6,7 +6,6 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/data/MethodRegistry.h"
-#include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "level/SpawnManager.h"

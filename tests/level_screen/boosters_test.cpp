@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DataManager.h"
 #include "core/GameData.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/touch/DragCamera.h"
@@ -13,6 +17,8 @@
 #include "engine/touch/TouchInput.h"
 #include "engine/touch/TouchSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "level/InteractableItem.h"
 #include "level/ItemController.h"
 #include "level/JsonCreator.h"
@@ -382,6 +388,37 @@ TEST_F(BoosterTest, CompassTurnsToTheNextNearestOnceItsTargetIsFound) {
     EXPECT_EQ(needle->closestItem->name, "Next");
     compass->InitCompass();  // running: the label, nothing spent
     EXPECT_TRUE(compass->floatingTextUI->gameObject().activeSelf());
+}
+
+// The shipped templates, as the level screen places them: the buttons under a canvas, the needle hidden.
+TEST_F(BoosterTest, TheShippedCompassFindsItsHiddenNeedleAndShowsItWithTheCountdown) {
+    for (const char* part : {"LevelScreen", "Sprites", "Fx", "Fonts"})
+        std::filesystem::copy(std::string(HO_CONTENT_DIR) + "/" + part, content / part,
+                              std::filesystem::copy_options::recursive);
+    for (const char* name : {"BtnLightBulb", "BtnMagnet", "BtnCompass", "Loupe"})
+        engine::Destroy(app.Find(name).get());
+    app.RunFrames(1);
+    auto* canvas = engine::Runtime::Current().Attach(
+        engine::GameObject::CreateDetached("BoosterBar", std::make_unique<engine::RectTransform>()), nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    for (const char* t : {"LevelScreen/BtnLightBulb", "LevelScreen/BtnMagnet", "LevelScreen/BtnCompass"})
+        ASSERT_TRUE(engine::Instantiate(engine::Resources::Load<engine::Template>(t), &canvas->transform()))
+            << t;
+    ASSERT_TRUE(engine::Instantiate(engine::Resources::Load<engine::Template>("LevelScreen/CompassNeedle")));
+    app.RunFrames(1);
+    Shown("Cup", {2, 0, 0});
+    record().firstUseCompass = false;
+    ItemCompass* compass = engine::FindObjectOfType<ItemCompass>();
+    ASSERT_TRUE(compass);
+    engine::GameObject& button = compass->gameObject();
+    compass->LoadData(record());
+    compass->button()->Click();
+    app.RunFor(1.2);
+    Compass* needle = engine::FindObjectOfType<Compass>();
+    ASSERT_TRUE(needle) << "shown";
+    EXPECT_EQ(button.transform().Find("Badge/Count")->GetComponent<engine::Text>()->text, "02");
+    EXPECT_EQ(button.transform().Find("NavTimer/Text")->GetComponent<engine::Text>()->text, "00:14");
+    EXPECT_FALSE(engine::FindObjectOfType<ItemHint>()->button()->interactable);
 }
 
 }  // namespace
