@@ -14,9 +14,13 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/touch/TouchSystem.h"
 #include "level/InteractableItem.h"
 #include "level/Item.h"
 #include "level/SpawnManager.h"
+#include "level_screen/ItemCompass.h"
+#include "level_screen/ItemHint.h"
+#include "level_screen/ItemMagnet.h"
 
 namespace game {
 
@@ -45,11 +49,18 @@ engine::Connection AutoPlayer::JoinEachLevel(engine::Runtime& runtime) {
 void AutoPlayer::Fields(engine::Fields& f) {
     f("interval", interval);
     f("panStep", panStep);
+    f("boosterEvery", boosterEvery);
 }
 
 void AutoPlayer::Update() {
+    if (done_) return;
+    boosterWait_ += engine::Time::deltaTime();
+    if (boosterWait_ >= boosterEvery) {
+        boosterWait_ = 0;
+        UseBooster();
+    }
     wait_ -= engine::Time::deltaTime();
-    if (wait_ > 0 || done_) return;
+    if (wait_ > 0) return;
     wait_ = interval;
     Move();
 }
@@ -74,19 +85,41 @@ void AutoPlayer::Move() {
     for (const auto& item : spawner->spawnedItemList) {
         if (!item || !item->gameObject().activeInHierarchy() || !Wanted(item->gameObject().name)) continue;
         engine::Bounds box = BoxOf(*item);
-        if (view.Contains(box.center())) return Tap(box.center());
+        if (view.Contains(box.center()) && !UnderInterface(box.center())) return Tap(box.center());
     }
     const int n = int(spawner->interactableList.size());
     for (int k = 0; k < n; ++k) {
         const auto& container = spawner->interactableList[size_t((containerTurn_ + k) % n)];
         if (!container || !container->gameObject().activeInHierarchy()) continue;
         engine::Bounds box = BoxOf(*container);
-        if (view.Contains(box.center())) {
+        if (view.Contains(box.center()) && !UnderInterface(box.center())) {
             containerTurn_ = (containerTurn_ + k + 1) % n;  // the next tap tries the next one
             return Tap(box.center());
         }
     }
     PanTowardsNearest();
+}
+
+void AutoPlayer::UseBooster() {
+    auto dm = DataManager::instance;
+    if (!dm || !dm->gameData) return;
+    const GameData& data = *dm->gameData;
+    // A press with no use left would open the purchase popup: only press what the record holds.
+    Booster* booster = nullptr;
+    switch (boosterTurn_++ % 3) {
+        case 0:
+            if (data.hintNum > 0) booster = engine::FindObjectOfType<ItemHint>();
+            break;
+        case 1:
+            if (data.magNum > 0) booster = engine::FindObjectOfType<ItemMagnet>();
+            break;
+        default:
+            if (data.compassNum > 0) booster = engine::FindObjectOfType<ItemCompass>();
+            break;
+    }
+    if (!booster || !booster->button() || !booster->button()->IsInteractable()) return;
+    engine::Log::Info("autoplay: booster ", booster->gameObject().name);
+    booster->button()->Click();
 }
 
 bool AutoPlayer::Wanted(const std::string& name) {
@@ -101,6 +134,12 @@ bool AutoPlayer::Wanted(const std::string& name) {
         }
     }
     return wanted_.empty() || wanted_.count(name) > 0;
+}
+
+bool AutoPlayer::UnderInterface(engine::Vec2 world) const {
+    engine::Ref<engine::Camera> cam = engine::Camera::main();
+    return cam &&
+           engine::TouchSystem::Get().IsOverInterface(cam->WorldToScreenPoint({world.x, world.y, 0}).xy());
 }
 
 void AutoPlayer::Tap(engine::Vec2 world) {

@@ -4,7 +4,8 @@
 // touches, a shown hidden object inside the view that the episode's find list asks for (any, when the
 // episode has no list), else a container in view, else moves the camera towards the nearest object
 // left (off it, when that one is not shown yet). Logs "autoplay: found N" and, once nothing is left,
-// "autoplay: episode done".
+// "autoplay: episode done". Every boosterEvery seconds it presses the next booster button in turn (light
+// bulb, magnet, compass) when the scene has that button and the record a use of it.
 #include <set>
 #include <string>
 
@@ -27,8 +28,9 @@ public:
     // While the connection lives, a player joins each level scene as it loads.
     static engine::Connection JoinEachLevel(engine::Runtime& runtime);
 
-    float interval = 0.3f;  // seconds of game time between moves
-    float panStep = 2.0f;   // world units the camera moves per move
+    float interval = 0.3f;   // seconds of game time between moves
+    float panStep = 2.0f;    // world units the camera moves per move
+    float boosterEvery = 6;  // seconds of game time between booster presses
 
     int found() const { return found_; }
     bool done() const { return done_; }
@@ -41,8 +43,11 @@ protected:
 private:
     void Move();
     void Tap(engine::Vec2 world);
+    // A tap there would land on a button, not on the map.
+    bool UnderInterface(engine::Vec2 world) const;
     bool PanTowardsNearest();
     bool Wanted(const std::string& name);
+    void UseBooster();
 
     bool listRead_ = false;
     std::set<std::string> wanted_;  // picture names of the episode's find list
@@ -50,6 +55,8 @@ private:
     int found_ = 0;
     bool done_ = false;
     int containerTurn_ = 0;
+    float boosterWait_ = 0;
+    int boosterTurn_ = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/FontLibrary.h"
+#include "tools/artgen/BoosterArt.h"
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
 #include "tools/artgen/ItemArt.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     }
     artgen::Output out(root);
     artgen::WriteInterfaceArt(out, glyphs);
+    artgen::WriteBoosterArt(out);
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteSoundArt(out);
