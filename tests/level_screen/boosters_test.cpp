@@ -11,6 +11,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Layers.h"
 #include "engine/runtime/Random.h"
 #include "engine/touch/DragCamera.h"
 #include "engine/touch/PinchZoomCamera.h"
@@ -52,10 +53,10 @@ struct BoosterTest : ::testing::Test {
     Compass* needle = nullptr;
 
     void SetUp() override {
-        level_tests::RegisterLevelLayers();
+        game_tests::RegisterLevelLayers();
         engine::GameObject::Create("JsonCreator")->AddComponent<JsonCreator>();
         engine::GameObject::Create("TouchInput")->AddComponent<engine::TouchInput>();
-        cam = level_tests::MakeCamera();
+        cam = game_tests::MakeCamera();
         pinch = cam->gameObject().AddComponent<engine::PinchZoomCamera>();
         pinch->clampMin = 5;
         pinch->clampMax = 12;
@@ -101,7 +102,7 @@ struct BoosterTest : ::testing::Test {
     }
     GameData& record() { return *DataManager::instance->gameData; }
     Item* Shown(const std::string& name, engine::Vec3 at, bool hinted = false) {
-        Item* item = level_tests::MakeItem(name, at, nextId++, true);
+        Item* item = game_tests::MakeItem(name, at, nextId++, true);
         item->isHinted = hinted;
         spawner->spawnedItemList.emplace_back(item);
         spawner->attractableItemList.emplace_back(item);

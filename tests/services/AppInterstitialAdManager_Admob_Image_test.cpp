@@ -40,7 +40,7 @@ protected:
                                  [](const std::string& c) { return c.rfind("Load", 0) == 0; }));
     }
 
-    engine_tests::TestApp app;  // the game's content: the overlay template
+    engine_tests::TestApp app{HO_CONTENT_DIR};  // the game's content: the overlay template
     engine::Ref<AppInterstitialAdManager_Admob_Image> ads;
     std::vector<std::string> heard;
 };
