@@ -11,6 +11,7 @@
 #include "tools/artgen/InterfaceArt.h"
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/LevelLayouts.h"
+#include "tools/artgen/LevelScreenArt.h"
 #include "tools/artgen/LoadingArt.h"
 #include "tools/artgen/LoadingBackgrounds.h"
 #include "tools/artgen/MapArt.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     artgen::WriteInterfaceArt(out, glyphs);
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
+    artgen::WriteLevelScreenArt(out);
     artgen::WriteSoundArt(out);
     std::map<std::string, artgen::PictureSize> itemSizes;
     artgen::WriteItemArt(out, glyphs, itemSizes);
