@@ -83,6 +83,18 @@ engine::Bounds BoxOf(const engine::Component& c) {
 }
 }  // namespace
 
+engine::Connection AutoPlayer::JoinEachLevel(engine::Runtime& runtime) {
+    return runtime.sceneLoaded.Connect([](engine::Scene&, engine::LoadSceneMode) {
+        // Only the level scene has a spawner. The player goes under it: on a first start the level scene
+        // loads beside the start-up scene, which is still the active one.
+        if (auto spawner = SpawnManager::instance) {
+            engine::GameObject* player = engine::GameObject::Create("AutoPlayer");
+            player->transform().SetParent(&spawner->transform(), false);
+            player->AddComponent<AutoPlayer>();
+        }
+    });
+}
+
 void AutoPlayer::Fields(engine::Fields& f) {
     f("interval", interval);
     f("panStep", panStep);

@@ -15,11 +15,23 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Signal.h"
+
+namespace engine {
+class Runtime;
+}
 
 namespace game {
 
 class AutoPlayer : public engine::Component {
 public:
+    // The app's command-line flag, with its line of help.
+    static constexpr const char* kFlag = "--autoplay";
+    static constexpr const char* kFlagHelp = "a scripted player taps through each level (tests, benchmarks)";
+
+    // While the connection lives, a player joins each level scene as it loads.
+    static engine::Connection JoinEachLevel(engine::Runtime& runtime);
+
     float interval = 0.3f;    // seconds of game time between moves
     float panStep = 2.0f;     // world units the camera moves per move
     float boosterEvery = 20;  // seconds of game time between booster presses

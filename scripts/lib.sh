@@ -10,7 +10,7 @@ HO_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     nlohmann-json3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    libcairo2-dev fonts-dejavu-core fonts-noto-color-emoji
+    libfontconfig-dev libcairo2-dev fonts-dejavu-core fonts-noto-color-emoji
 )
 
 ho_log() { printf '==> %s\n' "$*"; }

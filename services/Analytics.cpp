@@ -14,6 +14,7 @@ std::string Analytics::FilePath() {
 
 void Analytics::LogEvent(const std::string& name) {
     engine::Log::Info("analytics: ", name);
+    if (engine::DataFolder().empty()) return;  // a run without a data folder keeps only the info line
     std::ofstream out(FilePath(), std::ios::app);
     if (!out) {
         engine::Log::Warning("analytics: cannot append to ", FilePath());

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/Json.h"
-#include "engine/data/Resources.h"
+#include "engine/data/JsonLoader.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -180,17 +179,7 @@ void ReadEvents(const Reader& r, const OrderedJson& events, AnimationClip& clip)
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
-std::unique_ptr<AnimationClip> LoadClip(const ResourceFile& file) {
-    std::string source = file.path + file.extension;
-    Json::Result read = Json::ReadFile(file.file, source);
-    if (!read.ok) {
-        Log::Error(read.error);
-        return nullptr;
-    }
-    return AnimationClip::Parse(read.value, source);
-}
-
-[[maybe_unused]] const bool registered = Resources::RegisterLoader<AnimationClip>({".json"}, LoadClip);
+[[maybe_unused]] const bool registered = RegisterJsonLoader<AnimationClip>(AnimationClip::Parse);
 }  // namespace
 
 std::unique_ptr<AnimationClip> AnimationClip::Parse(const OrderedJson& j, const std::string& source) {

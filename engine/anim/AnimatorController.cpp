@@ -1,6 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
-#include "engine/data/Json.h"
+#include "engine/data/JsonLoader.h"
 #include "engine/data/Resources.h"
 #include "engine/runtime/Log.h"
 
@@ -14,18 +14,8 @@ std::string Text(const OrderedJson& j, const char* key) {
     return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
 }
 
-std::unique_ptr<AnimatorController> LoadController(const ResourceFile& file) {
-    std::string source = file.path + file.extension;
-    Json::Result read = Json::ReadFile(file.file, source);
-    if (!read.ok) {
-        Log::Error(read.error);
-        return nullptr;
-    }
-    return AnimatorController::Parse(read.value, source);
-}
-
-[[maybe_unused]] const bool registered =
-    Resources::RegisterLoader<AnimatorController>({".json"}, LoadController);
+[[maybe_unused]] const bool registered = RegisterJsonLoader<AnimatorController>(
+    [](const OrderedJson& j, const std::string& source) { return AnimatorController::Parse(j, source); });
 }  // namespace
 
 int AnimatorController::FindState(const std::string& name) const {

@@ -1,23 +1,12 @@
 #include "engine/anim/SkeletonData.h"
 
-#include "engine/data/Json.h"
-#include "engine/data/Resources.h"
+#include "engine/data/JsonLoader.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
 
 namespace {
-std::unique_ptr<SkeletonData> LoadSkeleton(const ResourceFile& file) {
-    std::string source = file.path + file.extension;
-    Json::Result read = Json::ReadFile(file.file, source);
-    if (!read.ok) {
-        Log::Error(read.error);
-        return nullptr;
-    }
-    return SkeletonData::Parse(read.value, source);
-}
-
-[[maybe_unused]] const bool registered = Resources::RegisterLoader<SkeletonData>({".json"}, LoadSkeleton);
+[[maybe_unused]] const bool registered = RegisterJsonLoader<SkeletonData>(SkeletonData::Parse);
 }  // namespace
 
 AnimationClip* SkeletonData::FindAnimation(const std::string& name) const {

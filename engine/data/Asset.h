@@ -15,6 +15,7 @@ public:
 
 private:
     friend class Resources;
+    friend class DataAsset;  // sets the path before OnLoaded, for its error lines
     std::string path_;
 };
 

@@ -1,22 +1,21 @@
 #include "engine/data/DataAsset.h"
 
 #include "engine/data/Fields.h"
-#include "engine/data/Json.h"
+#include "engine/data/JsonLoader.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
 
-const bool DataAsset::loaderRegistered_ =
-    Resources::RegisterLoader<DataAsset>({".json"}, DataAsset::LoadFile);
+// The asset knows its resource path before OnLoaded, so its messages can name it.
+const bool DataAsset::loaderRegistered_ = Resources::RegisterLoader<DataAsset>(
+    {".json"}, [](const ResourceFile& file) -> std::unique_ptr<DataAsset> {
+        std::optional<OrderedJson> value = ReadJsonResource(file);
+        if (!value) return nullptr;
+        return FromJson(*value, file.path, file.path + file.extension);
+    });
 
-std::unique_ptr<DataAsset> DataAsset::LoadFile(const ResourceFile& file) {
-    std::string source = file.path + file.extension;
-    Json::Result read = Json::ReadFile(file.file, source);
-    if (!read.ok) {
-        Log::Error(read.error);
-        return nullptr;
-    }
-    const OrderedJson& j = read.value;
+std::unique_ptr<DataAsset> DataAsset::FromJson(const OrderedJson& j, const std::string& path,
+                                               const std::string& source) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
         Log::Error(source, ": expected {\"type\": \"<asset type>\", \"fields\": {...}}");
         return nullptr;
@@ -27,6 +26,7 @@ std::unique_ptr<DataAsset> DataAsset::LoadFile(const ResourceFile& file) {
         Log::Error(source, ": unknown asset type '", type, "'");
         return nullptr;
     }
+    asset->path_ = path;
     engine::Fields::Context context;
     context.file = source;
     bool nested = j.contains("fields");

@@ -5,6 +5,7 @@
 //   class GameEvent : public engine::DataAsset { ... void Fields(engine::Fields& f) override; };
 //   ENGINE_ASSET(GameEvent)
 //   Ref<GameEvent> onWin = Resources::Load<GameEvent>("Events/OnWin");
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/data/Asset.h"
@@ -29,7 +30,8 @@ protected:
 
 private:
     friend class ComponentRegistry;
-    static std::unique_ptr<DataAsset> LoadFile(const ResourceFile& file);
+    static std::unique_ptr<DataAsset> FromJson(const nlohmann::ordered_json& j, const std::string& path,
+                                               const std::string& source);
     static const bool loaderRegistered_;
     std::string typeName_;
 };

@@ -3,32 +3,31 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/data/UserData.h"
+#include "engine/runtime/Log.h"
+
 namespace engine {
 
-namespace {
-std::string& Folder() {
-    static std::string folder;
-    return folder;
-}
-}  // namespace
-
-std::string DefaultDataFolder(const std::string& gameName) {
+std::string DefaultDataFolder(const std::string& folderName) {
     namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / gameName).string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / folderName).string();
     if (const char* home = std::getenv("HOME"); home && *home)
-        return (fs::path(home) / ".local" / "share" / gameName).string();
-    return (fs::current_path() / ("." + gameName)).string();
+        return (fs::path(home) / ".local" / "share" / folderName).string();
+    return (fs::current_path() / ("." + folderName)).string();
 }
 
 const std::string& DataFolder() {
-    if (Folder().empty()) SetDataFolder(DefaultDataFolder("hidden-objects"));
-    return Folder();
+    static const std::string none;
+    UserData* data = UserData::Current();
+    return data ? data->folder() : none;
 }
 
 void SetDataFolder(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    Folder() = path;
+    if (UserData* data = UserData::Current())
+        data->SetFolder(path);
+    else
+        Log::Error("Data folder: no runtime to set ", path, " on");
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/data/DataFolder.h"
 #include "engine/data/StoreFile.h"
+#include "engine/data/UserData.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -27,10 +27,7 @@ std::string Validate(const OrderedJson& file) {
 Preferences::Preferences(std::string file) : file_(std::move(file)) {}
 
 Preferences& Preferences::Default() {
-    static std::unique_ptr<Preferences> prefs;
-    std::string file = (std::filesystem::path(DataFolder()) / "preferences.json").string();
-    if (!prefs || prefs->file_ != file) prefs = std::make_unique<Preferences>(file);
-    return *prefs;
+    return UserData::Get().preferences();
 }
 
 void Preferences::EnsureLoaded() {

@@ -11,8 +11,10 @@ namespace engine {
 
 class Preferences {
 public:
+    // file: full path of the file; empty: none, so nothing is read and every write fails.
     explicit Preferences(std::string file);
-    // The preferences at DataFolder()/preferences.json; new ones when the data folder changes.
+    // The current runtime's preferences at DataFolder()/preferences.json; new ones when the data folder
+    // changes. Use within a call.
     static Preferences& Default();
 
     const std::string& file() const { return file_; }

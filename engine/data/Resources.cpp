@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <set>
-#include <unordered_map>
 
 #include "engine/data/Asset.h"
+#include "engine/data/ContentService.h"
 #include "engine/data/TypeLabel.h"
 #include "engine/runtime/Log.h"
 
@@ -21,19 +20,17 @@ struct LoaderEntry {
     Resources::Loader load;
 };
 
-using Key = std::pair<std::type_index, std::string>;
+// Loaders by asset type: a registry filled by static initialisers.
+std::map<std::type_index, LoaderEntry>& Loaders() {
+    static std::map<std::type_index, LoaderEntry> loaders;
+    return loaders;
+}
 
-struct State {
-    std::string root = "content";
-    std::map<std::type_index, LoaderEntry> loaders;
-    std::map<Key, std::unique_ptr<Object>> cache;
-    std::unordered_map<const Object*, std::string> paths;
-    std::set<Key> loading;  // guards against assets that reference themselves
-};
-
-State& S() {
-    static State s;
-    return s;
+// The current runtime's content, with an error line naming what wanted it when there is no runtime.
+ContentService* ContentFor(std::string_view what, std::string_view path) {
+    ContentService* content = ContentService::Current();
+    if (!content) Log::Error("Resources: no runtime to ", what, " '", path, "' in");
+    return content;
 }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
@@ -41,9 +38,9 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 }
 
 // The file stays inside the content folder once symbolic links are followed.
-bool InsideRoot(const fs::path& file) {
+bool InsideRoot(const fs::path& file, const std::string& contentRoot) {
     std::error_code ec;
-    fs::path root = fs::weakly_canonical(fs::path(S().root), ec);
+    fs::path root = fs::weakly_canonical(fs::path(contentRoot), ec);
     if (ec) return false;
     fs::path real = fs::weakly_canonical(file, ec);
     if (ec) return false;
@@ -63,42 +60,45 @@ std::string LastPart(const std::string& path) {
 }  // namespace
 
 void Resources::SetRoot(const std::string& dir) {
-    if (dir == S().root) return;
-    UnloadAll();
-    S().root = dir;
+    ContentService* content = ContentFor("mount", dir);
+    if (!content || dir == content->root) return;
+    content->UnloadAll();
+    content->root = dir;
 }
 
 const std::string& Resources::Root() {
-    return S().root;
+    static const std::string none;
+    ContentService* content = ContentService::Current();
+    return content ? content->root : none;
 }
 
 bool Resources::RegisterUntyped(std::type_index type, std::vector<std::string> extensions, Loader load) {
-    S().loaders[type] = LoaderEntry{std::move(extensions), std::move(load)};
+    Loaders()[type] = LoaderEntry{std::move(extensions), std::move(load)};
     return true;
 }
 
 void Resources::UnloadAll() {
-    // Taken out first: an asset's destructor may look things up.
-    auto cache = std::move(S().cache);
-    S().cache.clear();
-    S().paths.clear();
-    cache.clear();
+    if (ContentService* content = ContentService::Find()) content->UnloadAll();
 }
 
 void Resources::Unload(const Object* asset) {
-    State& s = S();
-    for (auto it = s.cache.begin(); it != s.cache.end(); ++it)
+    ContentService* content = ContentService::Find();
+    if (!content) return;
+    auto& assets = content->assets;
+    for (auto it = assets.begin(); it != assets.end(); ++it)
         if (it->second.get() == asset) {
             std::unique_ptr<Object> gone = std::move(it->second);  // out first, as in UnloadAll
-            s.cache.erase(it);
-            s.paths.erase(asset);
+            assets.erase(it);
+            content->paths.erase(asset);
             return;
         }
 }
 
 std::string Resources::PathOf(const Object* asset) {
-    auto it = S().paths.find(asset);
-    return it == S().paths.end() ? std::string() : it->second;
+    ContentService* content = ContentService::Find();
+    if (!content) return {};
+    auto it = content->paths.find(asset);
+    return it == content->paths.end() ? std::string() : it->second;
 }
 
 bool Resources::IsSafePath(std::string_view path, std::string* why) {
@@ -172,9 +172,8 @@ void Resources::WrongType(const std::string& path, const std::type_info& is, con
 }
 
 Object* Resources::LoadUntyped(std::type_index type, const std::string& path) {
-    State& s = S();
-    auto loader = s.loaders.find(type);
-    if (loader == s.loaders.end()) {
+    auto loader = Loaders().find(type);
+    if (loader == Loaders().end()) {
         Log::Error("Resources: no loader for ", TypeLabel(type.name()), " ('", path, "')");
         return nullptr;
     }
@@ -191,8 +190,11 @@ Object* Resources::LoadUntyped(std::type_index type, const std::string& path) {
             extensions = {ext};
             break;
         }
-    Key key{type, stem};
-    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second.get();
+    ContentService* content = ContentFor("load", path);
+    if (!content) return nullptr;
+    ContentService& s = *content;
+    ContentService::AssetKey key{type, stem};
+    if (auto it = s.assets.find(key); it != s.assets.end()) return it->second.get();
     if (s.loading.count(key)) {
         Log::Error("Resources: '", stem, "' refers to itself while loading");
         return nullptr;
@@ -201,7 +203,7 @@ Object* Resources::LoadUntyped(std::type_index type, const std::string& path) {
         fs::path file = fs::path(s.root) / (stem + ext);
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
-        if (!InsideRoot(file)) {
+        if (!InsideRoot(file, s.root)) {
             Log::Error("Resources: refused path '", stem, ext, "': it leads outside the content folder");
             return nullptr;
         }
@@ -212,7 +214,7 @@ Object* Resources::LoadUntyped(std::type_index type, const std::string& path) {
         if (auto* asset = dynamic_cast<Asset*>(obj.get())) asset->path_ = stem;
         Object* raw = obj.get();
         s.paths[raw] = stem;
-        s.cache[key] = std::move(obj);
+        s.assets[key] = std::move(obj);
         return raw;
     }
     return nullptr;
@@ -220,9 +222,8 @@ Object* Resources::LoadUntyped(std::type_index type, const std::string& path) {
 
 std::vector<Object*> Resources::LoadAllUntyped(std::type_index type, const std::string& folderIn) {
     std::vector<Object*> out;
-    State& s = S();
-    auto loader = s.loaders.find(type);
-    if (loader == s.loaders.end()) return out;
+    auto loader = Loaders().find(type);
+    if (loader == Loaders().end()) return out;
     std::string folder = folderIn;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     std::string why;
@@ -230,6 +231,9 @@ std::vector<Object*> Resources::LoadAllUntyped(std::type_index type, const std::
         Log::Error("Resources: refused folder '", folderIn, "': ", why);
         return out;
     }
+    ContentService* content = ContentFor("list", folderIn);
+    if (!content) return out;
+    const ContentService& s = *content;
     fs::path dir = folder.empty() ? fs::path(s.root) : fs::path(s.root) / folder;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;

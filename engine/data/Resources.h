@@ -1,5 +1,6 @@
 #pragma once
-// The content folder: assets loaded by resource path, cached for the life of the app.
+// The content folder: assets loaded by resource path, cached for the life of the runtime. The folder and
+// the cache belong to the current runtime's ContentService; without a runtime nothing loads (an error line).
 //
 //   Ref<Template> popup = Resources::Load<Template>("PopupUi/PopupShop");   // content/PopupUi/PopupShop.json
 //   auto levels = Resources::LoadAll<DataAsset>("JsonDataLevel");         // Level1, Level2, ..., Level10

@@ -2,18 +2,15 @@
 
 #include <filesystem>
 
-#include "engine/data/DataFolder.h"
 #include "engine/data/StoreFile.h"
+#include "engine/data/UserData.h"
 
 namespace engine {
 
 SaveStore::SaveStore(std::string file) : file_(std::move(file)) {}
 
 SaveStore& SaveStore::Default() {
-    static std::unique_ptr<SaveStore> store;
-    std::string file = (std::filesystem::path(DataFolder()) / "save.json").string();
-    if (!store || store->file_ != file) store = std::make_unique<SaveStore>(file);
-    return *store;
+    return UserData::Get().saveStore();
 }
 
 void SaveStore::EnsureLoaded() {

@@ -14,9 +14,10 @@ namespace engine {
 
 class SaveStore {
 public:
-    // file: full path of the save file.
+    // file: full path of the save file; empty: none, so nothing is read and every write fails.
     explicit SaveStore(std::string file);
-    // The store at DataFolder()/save.json; a new one when the data folder changes. Use within a call.
+    // The current runtime's store at DataFolder()/save.json; a new one when the data folder changes. Use
+    // within a call.
     static SaveStore& Default();
 
     const std::string& file() const { return file_; }

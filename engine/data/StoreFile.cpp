@@ -41,6 +41,10 @@ void StoreFile::SimulateCrashBeforeRename(bool on) {
 }
 
 bool StoreFile::WriteAtomically(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        Log::Error("StoreFile: nowhere to write: no data folder is set");
+        return false;
+    }
     fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);

@@ -12,6 +12,8 @@
 
 #include "engine/data/Content.h"
 #include "engine/data/DataFolder.h"
+#include "engine/data/UserData.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screenshot.h"
@@ -103,6 +105,7 @@ bool AppHost::Open() {
     if (window_) SDL_GetWindowSizeInPixels(window_, &display.width, &display.height);
     runtime_->Service<RenderSystem>();  // draws in the render phase, to the window or offscreen
     runtime_->Service<PlatformEvents>();
+    runtime_->Service<Device>().SetProductName(options_.title);
     runtime_->Service<TouchSystem>();  // fingers and selection, over the input gathered each frame
     platformSystem_ = runtime_->AddSystem(Phase::PlatformEvents, [this] { PumpEvents(); });
     pendingShots_ = options_.screenshots;
@@ -110,8 +113,9 @@ bool AppHost::Open() {
         Close();
         return false;
     }
+    const std::string& data = runtime_->Service<UserData>().folder();
     Log::Info("Host: ", options_.headless ? "headless" : "window", ", ", display.width, " x ", display.height,
-              " pixels, data folder ", DataFolder());
+              " pixels, ", data.empty() ? "no data folder" : "data folder " + data);
     return true;
 }
 
@@ -171,12 +175,15 @@ bool AppHost::OpenVideo() {
 
 bool AppHost::OpenData() {
     std::error_code ec;
+    UserData& data = runtime_->Service<UserData>();
     if (!options_.dataDir.empty()) {
-        SetDataFolder(options_.dataDir);
+        data.SetFolder(options_.dataDir);
         if (!std::filesystem::is_directory(options_.dataDir, ec)) {
             Log::Error("Cannot create the data folder ", options_.dataDir);
             return false;
         }
+    } else if (!options_.dataFolderName.empty()) {
+        data.SetFolder(DefaultDataFolder(options_.dataFolderName));
     }
     if (options_.contentDir.empty()) return true;
     if (!std::filesystem::is_directory(options_.contentDir, ec)) {

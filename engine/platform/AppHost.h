@@ -1,6 +1,7 @@
 #pragma once
 // Runs the engine in a window on the real clock, or headless on a fake clock: SDL, the runtime,
-// log sinks, the data folder, the content, the first scene, the frame loop and app life events.
+// log sinks, the data folder (the runtime's UserData), the content, the first scene, the frame loop and
+// app life events.
 #include <memory>
 #include <string>
 #include <vector>

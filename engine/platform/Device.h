@@ -26,6 +26,10 @@ public:
     const DeviceClock& clock() const { return *clock_; }
     void SetClock(std::shared_ptr<DeviceClock> clock);  // null: the machine's again
 
+    // The app's name as the platform reports it: the host's title.
+    const std::string& productName() const { return productName_; }
+    void SetProductName(std::string name) { productName_ = std::move(name); }
+
     // Pixels of the display (the window, or the headless surface).
     int screenWidth() const;
     int screenHeight() const;
@@ -50,6 +54,7 @@ public:
     // up with an address. Sends nothing.
     bool IsNetworkReachable() const;
     void SetNetworkReachable(std::optional<bool> reachable) { reachable_ = reachable; }
+    std::optional<bool> networkReachableSetting() const { return reachable_; }
     static bool HasNetworkInterface();
 
 private:
@@ -57,6 +62,7 @@ private:
 
     Runtime& runtime_;  // the owner of this service
     std::shared_ptr<DeviceClock> clock_;
+    std::string productName_;
     bool tablet_ = false;
     std::vector<std::string> openedURLs_;
     int hapticPulses_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/platform/HostOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +10,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxSide = 16384;  // pixels
+constexpr int kMaxSide = 16384;     // pixels
+constexpr size_t kHelpColumn = 25;  // where a usage line's text starts, after two spaces
 
 std::optional<double> ParseSeconds(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -38,7 +40,16 @@ std::optional<ScreenshotRequest> ParseScreenshot(const std::string& text) {
     return ScreenshotRequest{text.substr(0, at), *seconds};
 }
 
+bool IsAppFlag(const HostOptions& o, const std::string& name) {
+    return std::any_of(o.appFlags.begin(), o.appFlags.end(),
+                       [&](const AppFlag& f) { return f.name == name; });
+}
+
 }  // namespace
+
+bool HostOptions::Given(std::string_view flag) const {
+    return std::find(givenFlags.begin(), givenFlags.end(), flag) != givenFlags.end();
+}
 
 ParsedHostOptions ParseHostOptions(const std::vector<std::string>& args, HostOptions defaults) {
     ParsedHostOptions out;
@@ -71,8 +82,6 @@ ParsedHostOptions ParseHostOptions(const std::vector<std::string>& args, HostOpt
             if (flag()) o.help = true;
         } else if (name == "--headless") {
             if (flag()) o.headless = true;
-        } else if (name == "--autoplay") {
-            if (flag()) o.autoplay = true;
         } else if (name == "--run-seconds") {
             if (auto v = value()) {
                 if (auto s = ParseSeconds(*v))
@@ -101,6 +110,8 @@ ParsedHostOptions ParseHostOptions(const std::vector<std::string>& args, HostOpt
                 else
                     bad(*v, "pixels, 1 to 16384");
             }
+        } else if (IsAppFlag(o, name)) {
+            if (flag() && !o.Given(name)) o.givenFlags.push_back(name);
         } else {
             out.error = "unknown option '" + args[i] + "'";
         }
@@ -109,7 +120,12 @@ ParsedHostOptions ParseHostOptions(const std::vector<std::string>& args, HostOpt
     return out;
 }
 
-std::string HostUsage(const std::string& program) {
+std::string HostUsage(const std::string& program, const std::vector<AppFlag>& appFlags) {
+    std::string app;
+    for (const AppFlag& f : appFlags)
+        app += "  " + f.name +
+               std::string(f.name.size() < kHelpColumn ? kHelpColumn - f.name.size() : 1, ' ') + f.help +
+               "\n";
     return "Usage: " + program +
            " [options]\n"
            "  --headless               no window: SDL's dummy video driver, a fake clock stepped\n"
@@ -119,8 +135,8 @@ std::string HostUsage(const std::string& program) {
            "  --content DIR            the game's content folder\n"
            "  --log FILE               append every log line, with its level, to FILE\n"
            "  --screenshot FILE@S      write a PNG of the frame at S game seconds (repeatable)\n"
-           "  --width PX, --height PX  window or frame size (default 540 x 960)\n"
-           "  --autoplay               a scripted player taps through each level (tests, benchmarks)\n"
+           "  --width PX, --height PX  window or frame size (default 540 x 960)\n" +
+           app +
            "  --help                   this text\n"
            "Exit codes: 0 clean quit, 1 failed start (no display, no content), 2 bad arguments.\n";
 }

@@ -1,22 +1,13 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/platform/Display.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
-
-namespace {
-// Cameras between OnEnable and OnDisable. Handles, so a destroyed camera never answers.
-std::vector<Ref<Camera>>& enabledCameras() {
-    static std::vector<Ref<Camera>> list;
-    return list;
-}
-}  // namespace
 
 ENGINE_COMPONENT(Camera)
 
@@ -26,31 +17,21 @@ void Camera::Fields(engine::Fields& f) {
 }
 
 void Camera::OnEnable() {
-    enabledCameras().emplace_back(this);
+    Runtime::Current().Service<RenderRegistry>().Register(*this);
 }
 
 void Camera::OnDisable() {
-    auto& list = enabledCameras();
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [this](const Ref<Camera>& c) { return !c || c == this; }),
-        list.end());
+    if (RenderRegistry* registry = RenderRegistry::Find()) registry->Unregister(*this);
 }
 
 Ref<Camera> Camera::main() {
-    Ref<Camera> first;
-    for (const Ref<Camera>& c : enabledCameras()) {
-        if (!c) continue;
-        if (c->gameObject().tag == kMainCameraTag) return c;
-        if (!first) first = c;
-    }
-    return first;
+    RenderRegistry* registry = RenderRegistry::Find();
+    return registry ? registry->mainCamera() : Ref<Camera>();
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    for (const Ref<Camera>& c : enabledCameras())
-        if (c) out.push_back(c.get());
-    return out;
+    RenderRegistry* registry = RenderRegistry::Find();
+    return registry ? registry->cameras() : std::vector<Camera*>();
 }
 
 View Camera::view() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/runtime/Runtime.h"
 
@@ -30,10 +31,10 @@ int RenderOrder::NewGroup() {
     return int(groupsUsed_++);
 }
 
-void RenderOrder::Visit(GameObject& go, int group, int& seq) {
+void RenderOrder::Visit(GameObject& go, int group, int& seq, const RenderRegistry* registry) {
     if (!go.activeSelf() || !go.IsAlive()) return;
     int inner = group;
-    if (SortingGroup* sg = SortingGroup::On(go)) {
+    if (SortingGroup* sg = registry ? registry->GroupOn(go) : nullptr) {
         inner = NewGroup();
         groups_[size_t(group)].push_back({sg->sortingKey(), seq++, nullptr, inner});
     }
@@ -49,7 +50,7 @@ void RenderOrder::Visit(GameObject& go, int group, int& seq) {
     }
     if (ownsSubtree) return;
     const auto& children = go.children();
-    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], inner, seq);
+    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], inner, seq, registry);
 }
 
 void RenderOrder::Emit(int group, std::vector<Drawable*>& out) {
@@ -71,8 +72,9 @@ void RenderOrder::Collect(const Runtime& runtime, std::vector<Drawable*>& out) {
     groupsUsed_ = 0;
     int top = NewGroup();
     int seq = 0;
+    const RenderRegistry* registry = runtime.FindService<RenderRegistry>();
     auto visitScene = [&](Scene& s) {
-        for (GameObject* root : s.GetRootGameObjects()) Visit(*root, top, seq);
+        for (GameObject* root : s.GetRootGameObjects()) Visit(*root, top, seq, registry);
     };
     for (Scene* s : runtime.loadedScenes()) visitScene(*s);
     visitScene(const_cast<Runtime&>(runtime).persistentScene());

@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class RenderRegistry;
 class Runtime;
 
 class RenderOrder {
@@ -36,7 +37,7 @@ private:
         Drawable* drawable;  // null for a group
         int group;           // index in groups_ of a group's members
     };
-    void Visit(GameObject& go, int group, int& seq);
+    void Visit(GameObject& go, int group, int& seq, const RenderRegistry* registry);
     void Emit(int group, std::vector<Drawable*>& out);
     int NewGroup();
 

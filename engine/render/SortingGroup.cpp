@@ -1,20 +1,11 @@
 #include "engine/render/SortingGroup.h"
 
-#include <unordered_map>
-
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/runtime/GameObject.h"
 
 namespace engine {
-
-namespace {
-// Objects with an enabled group, between its OnEnable and OnDisable; handles, so a gone group never answers.
-std::unordered_map<const GameObject*, Ref<SortingGroup>>& enabledGroups() {
-    static std::unordered_map<const GameObject*, Ref<SortingGroup>> map;
-    return map;
-}
-}  // namespace
 
 ENGINE_COMPONENT(SortingGroup)
 
@@ -28,24 +19,16 @@ SortingKey SortingGroup::sortingKey() const {
 }
 
 SortingGroup* SortingGroup::On(const GameObject& object) {
-    auto& map = enabledGroups();
-    if (map.empty()) return nullptr;
-    auto it = map.find(&object);
-    return it == map.end() ? nullptr : it->second.get();
+    RenderRegistry* registry = RenderRegistry::Find();
+    return registry ? registry->GroupOn(object) : nullptr;
 }
 
 void SortingGroup::OnEnable() {
-    enabledGroups().emplace(&gameObject(), Ref<SortingGroup>(this));
+    Runtime::Current().Service<RenderRegistry>().Register(*this);
 }
 
 void SortingGroup::OnDisable() {
-    auto& map = enabledGroups();
-    auto it = map.find(&gameObject());
-    if (it != map.end() && (it->second == this || !it->second)) map.erase(it);
-    // A second group on the same object takes over.
-    for (auto& c : gameObject().components())
-        if (auto* g = dynamic_cast<SortingGroup*>(c.get()); g && g != this && g->isActiveAndEnabled())
-            map.emplace(&gameObject(), Ref<SortingGroup>(g));
+    if (RenderRegistry* registry = RenderRegistry::Find()) registry->Unregister(*this);
 }
 
 }  // namespace engine

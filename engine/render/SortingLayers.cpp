@@ -1,50 +1,43 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <mutex>
-#include <nlohmann/json.hpp>
 
+#include "engine/data/ContentService.h"
+#include "engine/data/Json.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
 
 namespace {
-struct Table {
-    std::mutex mutex;
-    std::vector<std::string> names{SortingLayers::kDefault};
-    std::atomic<uint64_t> version{1};  // read without the lock on every draw
-};
-Table& table() {
-    static Table* t = new Table;  // outlives every static that may sort at exit
-    return *t;
+// Without a runtime there is just "Default".
+const std::vector<std::string>& DefaultOnly() {
+    static const std::vector<std::string> names{SortingLayers::kDefault};
+    return names;
 }
 }  // namespace
 
 int SortingLayers::IndexOf(const std::string& name) {
-    Table& t = table();
-    std::lock_guard lock(t.mutex);
-    for (size_t i = 0; i < t.names.size(); ++i)
-        if (t.names[i] == name) return int(i);
+    ContentService* content = ContentService::Current();
+    if (!content) return 0;
+    std::vector<std::string>& names = content->sortingLayers;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return int(i);
     Log::Warning("Sorting layer '", name,
-                 "' is not declared in Settings/SortingLayers.json; it draws after '", t.names.back(), "'");
-    t.names.push_back(name);
-    ++t.version;
-    return int(t.names.size() - 1);
+                 "' is not declared in Settings/SortingLayers.json; it draws after '", names.back(), "'");
+    names.push_back(name);
+    ++content->sortingVersion;
+    return int(names.size() - 1);
 }
 
 std::string SortingLayers::NameOf(int index) {
-    Table& t = table();
-    std::lock_guard lock(t.mutex);
-    return index >= 0 && index < int(t.names.size()) ? t.names[size_t(index)] : std::string();
+    const std::vector<std::string>& names = Names();
+    return index >= 0 && index < int(names.size()) ? names[size_t(index)] : std::string();
 }
 
 std::vector<std::string> SortingLayers::Names() {
-    Table& t = table();
-    std::lock_guard lock(t.mutex);
-    return t.names;
+    ContentService* content = ContentService::Current();
+    return content ? content->sortingLayers : DefaultOnly();
 }
 
 void SortingLayers::Set(const std::vector<std::string>& names) {
@@ -52,38 +45,20 @@ void SortingLayers::Set(const std::vector<std::string>& names) {
     for (auto& n : names)
         if (!n.empty() && std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
     if (std::find(list.begin(), list.end(), kDefault) == list.end()) list.insert(list.begin(), kDefault);
-    Table& t = table();
-    std::lock_guard lock(t.mutex);
-    t.names = std::move(list);
-    ++t.version;
+    ContentService* content = ContentService::Current();
+    if (!content) {
+        Log::Error("Sorting layers: no runtime to set them on");
+        return;
+    }
+    content->sortingLayers = std::move(list);
+    ++content->sortingVersion;
 }
 
 bool SortingLayers::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Set({});
-        return true;
-    }
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    const nlohmann::json* list = nullptr;
-    if (j.is_array())
-        list = &j;
-    else if (j.is_object() && j.contains("layers") && j["layers"].is_array())
-        list = &j["layers"];
-    if (!list) {
-        Log::Error("Sorting layers: ", path, ": expected {\"layers\": [names]}; using \"Default\" only");
-        Set({});
-        return false;
-    }
-    std::vector<std::string> names;
-    for (size_t i = 0; i < list->size(); ++i) {
-        if ((*list)[i].is_string())
-            names.push_back((*list)[i].get<std::string>());
-        else
-            Log::Error("Sorting layers: ", path, ": entry ", i, " is not a name; skipped");
-    }
-    Set(names);
-    return true;
+    Json::Names read = Json::ReadNames(path, "", "layers");
+    if (!read.ok && !read.missing) Log::Error("Sorting layers: ", read.error, "; using \"Default\" only");
+    Set(read.names);
+    return read.ok || read.missing;
 }
 
 bool SortingLayers::LoadFromContent(const std::string& contentRoot) {
@@ -91,7 +66,8 @@ bool SortingLayers::LoadFromContent(const std::string& contentRoot) {
 }
 
 uint64_t SortingLayers::version() {
-    return table().version.load(std::memory_order_acquire);
+    ContentService* content = ContentService::Current();
+    return content ? content->sortingVersion : 0;
 }
 
 }  // namespace engine

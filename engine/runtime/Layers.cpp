@@ -1,7 +1,6 @@
 #include "engine/runtime/Layers.h"
 
-#include <array>
-
+#include "engine/data/ContentService.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -9,8 +8,8 @@ namespace engine {
 namespace {
 constexpr int kFirstUserLayer = 8;
 
-std::array<std::string, Layers::kCount> BuiltIn() {
-    std::array<std::string, Layers::kCount> names;
+Layers::NameTable MakeBuiltIn() {
+    Layers::NameTable names;
     names[0] = "Default";
     names[1] = "TransparentFX";
     names[2] = "Ignore Raycast";
@@ -19,15 +18,20 @@ std::array<std::string, Layers::kCount> BuiltIn() {
     return names;
 }
 
-std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = BuiltIn();
-    return names;
+const Layers::NameTable& CurrentNames() {
+    ContentService* content = ContentService::Current();
+    return content ? content->layers : Layers::BuiltIn();
 }
 }  // namespace
 
+const Layers::NameTable& Layers::BuiltIn() {
+    static const NameTable names = MakeBuiltIn();
+    return names;
+}
+
 int Layers::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    auto& names = Names();
+    const NameTable& names = CurrentNames();
     for (int i = 0; i < kCount; ++i)
         if (names[size_t(i)] == name) return i;
     return -1;
@@ -35,7 +39,7 @@ int Layers::NameToLayer(std::string_view name) {
 
 std::string Layers::LayerToName(int layer) {
     if (layer < 0 || layer >= kCount) return {};
-    return Names()[size_t(layer)];
+    return CurrentNames()[size_t(layer)];
 }
 
 int Layers::Register(std::string_view name) {
@@ -44,7 +48,12 @@ int Layers::Register(std::string_view name) {
         return -1;
     }
     if (int existing = NameToLayer(name); existing >= 0) return existing;
-    auto& names = Names();
+    ContentService* content = ContentService::Current();
+    if (!content) {
+        Log::Error("Layers: no runtime to add layer '", name, "' to");
+        return -1;
+    }
+    NameTable& names = content->layers;
     for (int i = kFirstUserLayer; i < kCount; ++i)
         if (names[size_t(i)].empty()) {
             names[size_t(i)] = std::string(name);
@@ -63,7 +72,7 @@ unsigned Layers::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 void Layers::Reset() {
-    Names() = BuiltIn();
+    if (ContentService* content = ContentService::Find()) content->layers = BuiltIn();
 }
 
 }  // namespace engine

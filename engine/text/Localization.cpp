@@ -1,9 +1,8 @@
 #include "engine/text/Localization.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/runtime/Log.h"
 
@@ -14,13 +13,6 @@ const Locale kNoLocale;
 
 bool IsCodeChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
-
-nlohmann::json ReadJson(const std::string& path, bool& found) {
-    std::ifstream in(path);
-    found = bool(in);
-    if (!found) return nullptr;
-    return nlohmann::json::parse(in, nullptr, false);
 }
 }  // namespace
 
@@ -67,13 +59,17 @@ void Localization::Complete() {
 
 void Localization::ReadLocales() {
     std::string path = folder_ + "/Locales.json";
-    bool found = false;
-    nlohmann::json j = ReadJson(path, found);
-    if (!found) {
+    Json::Result read = Json::ReadFile(path);
+    if (read.missing) {
         Log::Error("Localization: cannot read ", path, "; no locales");
         return;
     }
-    if (j.is_discarded() || !j.is_object() || !j.contains("locales") || !j["locales"].is_array()) {
+    if (!read.ok) {
+        Log::Error("Localization: ", read.error, "; no locales");
+        return;
+    }
+    const OrderedJson& j = read.value;
+    if (!j.is_object() || !j.contains("locales") || !j["locales"].is_array()) {
         Log::Error("Localization: ", path, ": expected {\"locales\": [{\"code\": ..., \"name\": ...}]}");
         return;
     }

@@ -1,8 +1,6 @@
 #include "engine/text/StringTable.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
+#include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/runtime/Log.h"
 
@@ -28,12 +26,12 @@ std::unique_ptr<StringTable> StringTable::Read(const std::string& file, std::str
             Log::Error("StringTable: ", why);
         return nullptr;
     };
-    std::ifstream in(file);
-    if (!in) return fail("no file " + file);
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail(file + ": expected an object of texts");
+    Json::Result read = Json::ReadFile(file);
+    if (read.missing) return fail("no file " + file);
+    if (!read.ok) return fail(read.error);
+    if (!read.value.is_object()) return fail(file + ": expected an object of texts");
     auto table = std::make_unique<StringTable>();
-    for (auto& [key, value] : j.items()) {
+    for (auto& [key, value] : read.value.items()) {
         if (value.is_string())
             table->entries[key] = value.get<std::string>();
         else

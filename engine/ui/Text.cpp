@@ -12,7 +12,7 @@ namespace engine {
 
 TextStyle Text::Style(float pixelsPerUnit) const {
     TextStyle s;
-    s.font = font;
+    if (font) s.font = font->file();
     s.pixelSize = std::max(1, int(std::lround(fontSize * pixelsPerUnit)));
     s.color = color;
     if (RectTransform* rt = rectTransform()) {

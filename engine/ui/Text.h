@@ -1,5 +1,5 @@
 #pragma once
-// A text in a rect through SDL_ttf: font file and size, colour, alignment, wrapping and overflow, rich
+// A text in a rect through SDL_ttf: font asset and size, colour, alignment, wrapping and overflow, rich
 // text with inline icons ("<sprite index=N>" from the icon sheet) and colour emoji. The picture is made
 // only when the text, its style or its rect's width change.
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "engine/text/LocalizeText.h"
 #include "engine/text/LocalizedString.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/TextLayout.h"
@@ -16,7 +17,7 @@ namespace engine {
 class Text : public Graphic {
 public:
     std::string text;
-    std::string font;     // a font file; DejaVu Sans when empty
+    Ref<Font> font;       // a font asset by resource path ("Fonts/Regular"); the default font when none
     float fontSize = 36;  // canvas units
     Alignment alignment = Alignment::UpperLeft;
     TextOverflow overflow = TextOverflow::Wrap;

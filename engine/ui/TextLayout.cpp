@@ -316,7 +316,7 @@ void BreakLines(Layout& l, const TextStyle& style) {
 std::shared_ptr<RenderedText> Draw(const std::string& text, const TextStyle& style) {
     auto out = std::make_shared<RenderedText>();
     Layout l;
-    l.font = FontLibrary::Get(style.font.empty() ? FontLibrary::kDefaultFont : style.font, style.pixelSize);
+    l.font = FontLibrary::Get(style.font.empty() ? FontLibrary::DefaultFile() : style.font, style.pixelSize);
     if (!l.font || text.empty()) return out;
     l.lineHeight = TTF_FontHeight(l.font);
     l.lineSkip = float(TTF_FontLineSkip(l.font)) * (style.lineSpacing > 0 ? style.lineSpacing : 1.0f);

@@ -25,7 +25,7 @@ enum class TextOverflow {
 };
 
 struct TextStyle {
-    std::string font;
+    std::string font;  // a font file; the default font when empty
     int pixelSize = 24;
     Color color = Color::White();  // red, green and blue are drawn in; alpha is applied when drawing
     float width = 0;               // pixels to wrap at; 0 for no limit

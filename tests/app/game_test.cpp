@@ -199,6 +199,7 @@ TEST(Game, ExitCodesTellHowItEnded) {
     };
     const Case cases[] = {
         {{"--help"}, 0, "out", "--run-seconds S"},
+        {{"--help"}, 0, "out", "  --autoplay               a scripted player"},  // the game's own flag
         {{"--bogus"}, 2, "err", "game: unknown option '--bogus'"},
         {{"--headless", "--run-seconds", "soon"}, 2, "err", "bad value 'soon' for --run-seconds"},
         {{"--screenshot", "shot.png"}, 2, "err", "FILE@SECONDS"},

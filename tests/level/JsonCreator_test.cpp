@@ -185,6 +185,28 @@ TEST_F(LevelTestBase, MissingContainerTemplateStillLoadsTheRest) {
     EXPECT_TRUE(spawner->interactableList.empty());
 }
 
+// The level reader shares the engine's caps: past them the episode fails with the file's name, no crash.
+TEST_F(LevelTestBase, LevelFilesPastTheDepthOrSizeCapFailCleanly) {
+    const size_t deep = 200000;
+    content.Write(kMap1, "{\"items\": " + std::string(deep, '[') + std::string(deep, ']') + "}");
+    content.Write("JsonDataLevel/Map/Map1level2",
+                  "{\"items\": {}, \"pad\": \"" + std::string(size_t(32) << 20, 'x') + "\"}");
+    Start();
+    struct Case {
+        int level;
+        std::string error;
+    };
+    for (const Case& c : {Case{1, kMap1 + ".json: line 1, column 138: nested deeper than 128 levels"},
+                          Case{2, "JsonDataLevel/Map/Map1level2.json: 33554456 bytes, over the limit"}}) {
+        LevelLoadResult r = JsonCreator::instance->LoadLevelJsonToScene(1, c.level);
+        ASSERT_TRUE(r.root);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.error.substr(0, c.error.size()), c.error);
+        EXPECT_EQ(r.root->transform().childCount(), 0);
+    }
+    app.RunFrames(2);
+}
+
 TEST(JsonCreatorLookup, FirstRecordOfTheName) {
     game::AllItemSaveData d;
     d.AddItemInteractable("1", game::ItemDataInteractable("Box", 1, 0, {}, {}, 0, {}));

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 void MakeContent(const fs::path& root) {
     WriteText(root / "Scenes/BuildSettings.json", R"({"scenes": ["Empty"]})");
     WriteText(root / "Scenes/Empty.json", R"({"objects": []})");
+    WriteText(root / "Fonts/Regular.json", R"({"type": "Font", "family": "DejaVu Sans"})");
     WriteText(root / "Things/Card.json", R"({"name": "Card", "components": [
         {"type": "SpriteRenderer", "sprite": "Pictures/Red"}]})");
     // A popup over its dimmer: a canvas, a full-screen half-black image, a green panel with a title
@@ -33,7 +34,7 @@ void MakeContent(const fs::path& root) {
              {"name": "Title", "transform": {"type": "RectTransform", "sizeDelta": [700, 120],
                                              "anchoredPosition": [0, 330]},
               "components": [{"type": "Text", "text": "Well done!", "fontSize": 80,
-                              "font": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}]},
+                              "font": "Fonts/Regular"}]},
              {"name": "BtnOk", "transform": {"type": "RectTransform", "sizeDelta": [360, 140],
                                              "anchoredPosition": [0, -300]},
               "components": [{"type": "Image", "color": [0.2, 0.4, 0.9, 1]}, {"type": "Button"}]}]}]})");

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/FontLibrary.h"
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
 #include "tools/artgen/ItemArt.h"
@@ -19,8 +20,6 @@
 #include "tools/artgen/SoundArt.h"
 
 namespace {
-constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kUsage =
     "usage: artgen [--out DIR]\n"
     "  writes pictures, sounds, map templates, level layouts and find lists into DIR (default content/);\n"
@@ -51,7 +50,16 @@ int main(int argc, char** argv) {
                   << (ec ? ": " + ec.message() : std::string(": not a folder")) << "\n";
         return 1;
     }
-    artgen::Glyphs glyphs(kEmojiFont, kLetterFont);
+    using engine::FontLibrary;
+    std::string emojiFont = FontLibrary::Find(FontLibrary::kEmojiFamily);
+    std::string letterFont = FontLibrary::Find(FontLibrary::kDefaultFamily, "Bold");
+    if (emojiFont.empty() || letterFont.empty()) {
+        std::cerr << "artgen: no '"
+                  << (emojiFont.empty() ? FontLibrary::kEmojiFamily : FontLibrary::kDefaultFamily)
+                  << "' font on this machine\n";
+        return 1;
+    }
+    artgen::Glyphs glyphs(emojiFont, letterFont);
     if (!glyphs.ok()) {
         std::cerr << "artgen: cannot open font " << glyphs.error() << "\n";
         return 1;

@@ -19,15 +19,8 @@ namespace {
 using engine::DataAsset;
 using engine::Resources;
 
-class DataAssetTest : public ::testing::Test {
-protected:
-    DataAssetTest() {
-        Resources::SetRoot(FixtureContent());
-        Resources::UnloadAll();
-    }
-    ~DataAssetTest() override { Resources::UnloadAll(); }
-    LogCapture log;
-};
+// Resources belong to a runtime: the fixtures mounted on a fresh one.
+using DataAssetTest = RuntimeTest;
 
 TEST_F(DataAssetTest, OneInstancePerPathSharesItsState) {
     auto a = Resources::Load<TestCounter>("Events/OnWin");

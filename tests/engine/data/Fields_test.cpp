@@ -72,15 +72,8 @@ OrderedJson J(const char* text) {
     return OrderedJson::parse(text);
 }
 
-class FieldsTest : public ::testing::Test {
-protected:
-    FieldsTest() {
-        engine::Resources::SetRoot(FixtureContent());
-        engine::Resources::UnloadAll();
-    }
-    ~FieldsTest() override { engine::Resources::UnloadAll(); }
-    LogCapture log;
-};
+// Resources belong to a runtime: the fixtures mounted on a fresh one.
+using FieldsTest = RuntimeTest;
 
 TEST_F(FieldsTest, WriteThenReadGivesTheSameRecord) {
     Record r;

@@ -6,6 +6,8 @@
 
 #include "DataTest.h"
 #include "engine/data/TextAsset.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/runtime/Layers.h"
 
 namespace enginetest {
 namespace {
@@ -13,15 +15,8 @@ namespace {
 using engine::Resources;
 using engine::TextAsset;
 
-class ResourcesTest : public ::testing::Test {
-protected:
-    ResourcesTest() {
-        Resources::SetRoot(FixtureContent());
-        Resources::UnloadAll();
-    }
-    ~ResourcesTest() override { Resources::UnloadAll(); }
-    LogCapture log;
-};
+// Resources belong to a runtime: the fixtures mounted on a fresh one.
+using ResourcesTest = RuntimeTest;
 
 TEST(NaturalOrder, DigitRunsCompareAsNumbers) {
     struct Case {
@@ -38,6 +33,24 @@ TEST(NaturalOrder, DigitRunsCompareAsNumbers) {
         EXPECT_FALSE(Resources::NaturalLess(c.more, c.less)) << c.more << " !< " << c.less;
     }
     EXPECT_FALSE(Resources::NaturalLess("Level2", "Level2"));
+}
+
+TEST(ContentWithoutARuntime, NothingLoadsAndOnlyTheBuiltInNamesAnswer) {
+    LogCapture log;
+    EXPECT_FALSE(Resources::Load<TextAsset>("Text/Hello"));
+    EXPECT_TRUE(Resources::LoadAll<TextAsset>("Text").empty());
+    Resources::SetRoot(FixtureContent());
+    EXPECT_EQ(Resources::Root(), "");
+    EXPECT_EQ(engine::Layers::NameToLayer("UI"), 5);
+    EXPECT_EQ(engine::Layers::Register("Items"), -1);
+    EXPECT_EQ(engine::SortingLayers::Names(), std::vector<std::string>{"Default"});
+    EXPECT_EQ(engine::SortingLayers::IndexOf("Items"), 0);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
+                                "Resources: no runtime to load 'Text/Hello' in",
+                                "Resources: no runtime to list 'Text' in",
+                                "Resources: no runtime to mount '" + FixtureContent() + "' in",
+                                "Layers: no runtime to add layer 'Items' to",
+                            }));
 }
 
 TEST_F(ResourcesTest, LoadAllIsInNaturalOrderOfFileNameThenPath) {

@@ -96,26 +96,33 @@ TEST_F(SaveStoreTest, ACrashBetweenWriteAndRenameLeavesTheOldRecord) {
 
 TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideAndCountsAsAbsent) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* why;
     };
+    const size_t deep = 200000;  // brackets; far past what a recursive copy of the value survives
     const Case cases[] = {
         {"{\"progress\": {\"level\": 1}", "line 1, column 26"},
         {"[1, 2]", "expected a JSON object, got a list"},
         {"", "line 1, column 1"},
+        {"{\"progress\": " + std::string(deep, '[') + std::string(deep, ']') + "}",
+         "line 1, column 141: nested deeper than 128 levels"},
+        {"{\"progress\": \"" + std::string(size_t(32) << 20, 'x') + "\"}",
+         "33554448 bytes, over the limit of 33554432"},
     };
     int n = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
         log.Clear();
         dir.Write("save.json", c.text);
         SaveStore store(File());
-        EXPECT_FALSE(store.FileExists()) << c.text;
+        EXPECT_FALSE(store.FileExists());
         EXPECT_FALSE(store.KeyExists("progress"));
         std::string aside = File() + ".corrupt-" + std::to_string(++n);
-        EXPECT_EQ(log.ErrorCount(), 1) << c.text;
-        EXPECT_TRUE(log.Has(c.why)) << c.text << "\n got: " << (log.Errors().empty() ? "" : log.Errors()[0]);
-        EXPECT_TRUE(log.Has("moved aside to " + aside)) << c.text;
-        EXPECT_EQ(dir.Read("save.json.corrupt-" + std::to_string(n)), c.text);  // kept as it was
+        EXPECT_EQ(log.ErrorCount(), 1);
+        EXPECT_TRUE(log.Has(c.why)) << "got: "
+                                    << (log.Errors().empty() ? "" : log.Errors()[0].substr(0, 200));
+        EXPECT_TRUE(log.Has("moved aside to " + aside));
+        EXPECT_TRUE(dir.Read("save.json.corrupt-" + std::to_string(n)) == c.text);  // kept as it was
         EXPECT_FALSE(std::filesystem::exists(File()));
         EXPECT_TRUE(store.Save("progress", 1));
         EXPECT_EQ(SaveStore(File()).Load("progress"), 1);
@@ -123,6 +130,8 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideAndCountsAsAbsent) {
 }
 
 TEST_F(SaveStoreTest, TheDefaultStoreFollowsTheDataFolder) {
+    engine::FakeClock clock;
+    engine::Runtime runtime(clock);  // the default store belongs to it
     TempDir other;
     engine::SetDataFolder(dir.Path());
     SaveStore::Default().Save("k", 1);

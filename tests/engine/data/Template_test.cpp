@@ -184,6 +184,28 @@ TEST_F(TemplateTest, LoopsSyntaxErrorsAndMissingTemplatesAreErrorLines) {
               }));
 }
 
+TEST_F(TemplateTest, ATemplatePastTheDepthOrSizeCapIsOneErrorNamingTheFile) {
+    TempDir dir;
+    const size_t deep = 200000;
+    dir.Write("PopupUi/Deep.json", "{\"name\": \"Deep\",\n \"children\": " + std::string(deep, '[') +
+                                       std::string(deep, ']') + "}");
+    dir.Write("PopupUi/Huge.json", "{\"name\": \"" + std::string(size_t(32) << 20, 'x') + "\"}");
+    Resources::SetRoot(dir.Path());
+    struct Case {
+        const char* path;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"PopupUi/Deep", "PopupUi/Deep.json: line 2, column 141: nested deeper than 128"},
+          Case{"PopupUi/Huge", "PopupUi/Huge.json: 33554444 bytes, over the limit of 33554432"}}) {
+        log.Clear();
+        EXPECT_FALSE(Resources::Load<Template>(c.path));
+        EXPECT_EQ(log.ErrorCount(), 1);
+        EXPECT_TRUE(log.Has(c.line)) << (log.Errors().empty() ? "" : log.Errors()[0].substr(0, 200));
+    }
+    Resources::SetRoot(FixtureContent());
+}
+
 TEST_F(TemplateTest, PlacementUnderAParentKeepsLocalOrWorldValues) {
     GameObject* parent = GameObject::Create("Parent");
     parent->transform().SetLocalPosition({10, 0, 0});

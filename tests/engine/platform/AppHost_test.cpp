@@ -10,9 +10,16 @@
 #include <fstream>
 
 #include "engine/data/DataFolder.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SaveStore.h"
+#include "engine/data/Template.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screenshot.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/runtime/Layers.h"
 #include "engine/runtime/Time.h"
 #include "support/TestApp.h"
 
@@ -93,6 +100,36 @@ TEST(TestApp, GivesEachTestAnEmptyDataFolderAndRemovesIt) {
     TestApp next;
     EXPECT_TRUE(fs::is_directory(next.dataDir()));
     EXPECT_TRUE(fs::is_empty(next.dataDir()));
+}
+
+TEST(TestApp, ARuntimeAfterItSeesNoneOfItsState) {
+    engine::Ref<engine::Template> scene;
+    {
+        TestApp first(engine_tests::Fixture("engine/platform/fixtures/content"));
+        GameObject* view = GameObject::Create("Main Camera");
+        view->AddComponent<engine::Camera>();
+        view->AddComponent<engine::SortingGroup>();
+        ASSERT_TRUE(engine::Camera::main());
+        ASSERT_TRUE(engine::SortingGroup::On(*view));
+        scene = engine::Resources::Load<engine::Template>("Scenes/Alpha");
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(engine::Layers::Register("Shelves"), 8);
+        engine::SortingLayers::Set({"Back", "Default"});
+        ASSERT_TRUE(engine::SaveStore::Default().Save("coins", 5));
+    }
+    EXPECT_FALSE(scene);  // the loaded assets went with their runtime
+
+    engine::FakeClock clock;
+    engine::Runtime next(clock);
+    EXPECT_FALSE(engine::Camera::main());
+    EXPECT_TRUE(engine::Camera::allCameras().empty());
+    EXPECT_EQ(engine::SortingGroup::On(*GameObject::Create("Shelf")), nullptr);
+    EXPECT_EQ(engine::Resources::Root(), "content");
+    EXPECT_EQ(engine::Layers::NameToLayer("Shelves"), -1);
+    EXPECT_EQ(engine::Layers::Register("Board"), 8);
+    EXPECT_EQ(engine::SortingLayers::Names(), Strings{"Default"});
+    EXPECT_EQ(engine::DataFolder(), "");
+    EXPECT_FALSE(engine::SaveStore::Default().KeyExists("coins"));
 }
 
 TEST(TestApp, CapturesLogLinesWithTheirLevel) {
@@ -312,6 +349,46 @@ TEST(AppHost, FailsToStartWithOneErrorLine) {
             << testing::PrintToString(log->Messages(LogLevel::Error));
         EXPECT_FALSE(host.isOpen());
     }
+}
+
+TEST(AppHost, SetsUpTheDataFolderTheCommandLineGivesOrTheAppNames) {
+    engine_tests::TempFolder home;
+    const char* was = std::getenv("XDG_DATA_HOME");
+    std::string saved = was ? was : "";
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    struct Case {
+        const char* name;
+        std::string folderName, dataDir, folder;
+    };
+    const Case cases[] = {
+        {"named by the app", "some-game", "", home / "some-game"},
+        {"given on the command line", "some-game", home / "given", home / "given"},
+        {"neither", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_tests::LogCapture log;
+        engine::HostOptions options;
+        options.headless = true;
+        options.consoleLog = false;
+        options.dataFolderName = c.folderName;
+        options.dataDir = c.dataDir;
+        engine::AppHost host(options);
+        ASSERT_TRUE(host.Open());
+        EXPECT_EQ(engine::DataFolder(), c.folder);
+        EXPECT_TRUE(
+            log->Contains(LogLevel::Info, c.folder.empty() ? "no data folder" : "data folder " + c.folder));
+        // The stores live in the folder; without one they write nothing, saying so.
+        EXPECT_EQ(engine::SaveStore::Default().Save("coins", 5), !c.folder.empty());
+        if (c.folder.empty())
+            EXPECT_TRUE(log->Contains(LogLevel::Error, "no data folder is set"));
+        else
+            EXPECT_TRUE(fs::exists(c.folder + "/save.json"));
+    }
+    if (was)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST(Screenshot, WritesAFrameOfTheDisplaySizeOrSaysWhyNot) {

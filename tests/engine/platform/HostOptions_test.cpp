@@ -28,7 +28,7 @@ TEST(HostOptions, DefaultsStandWhenNothingIsGiven) {
 TEST(HostOptions, ReadsEveryOptionInBothForms) {
     auto p = ParseHostOptions(
         {"--headless", "--run-seconds", "5", "--data-dir=/tmp/d", "--content", "/c", "--log", "run.log",
-         "--screenshot", "a@b.png@1.5", "--screenshot=s.png@0", "--width", "720", "--height=1280", "--help", "--autoplay"},
+         "--screenshot", "a@b.png@1.5", "--screenshot=s.png@0", "--width", "720", "--height=1280", "--help"},
         Defaults());
     ASSERT_TRUE(p.ok()) << p.error;
     const HostOptions& o = p.options;
@@ -79,10 +79,28 @@ TEST(HostOptions, RefusesBadArgumentsNamingThem) {
     }
 }
 
+TEST(HostOptions, AppFlagsAreReadAndListedOnlyWhenTheAppAddsThem) {
+    HostOptions withDemo = Defaults();
+    withDemo.appFlags.push_back({"--demo", "plays the attract loop"});
+    auto p = ParseHostOptions({"--demo", "--headless", "--demo"}, withDemo);
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_TRUE(p.options.Given("--demo"));
+    EXPECT_EQ(p.options.givenFlags.size(), 1u);
+    EXPECT_FALSE(ParseHostOptions({"--headless"}, withDemo).options.Given("--demo"));
+    EXPECT_EQ(ParseHostOptions({"--demo=1"}, withDemo).error, "option --demo takes no value");
+    EXPECT_EQ(ParseHostOptions({"--demo"}, Defaults()).error, "unknown option '--demo'");
+
+    std::string usage = engine::HostUsage("game", withDemo.appFlags);
+    EXPECT_NE(usage.find("\n  --demo                   plays the attract loop\n"), std::string::npos)
+        << usage;
+    EXPECT_LT(usage.find("--demo"), usage.find("--help"));
+    EXPECT_EQ(engine::HostUsage("game").find("--demo"), std::string::npos);
+}
+
 TEST(HostOptions, UsageNamesEveryOption) {
     std::string usage = engine::HostUsage("game");
     for (const char* option : {"--headless", "--run-seconds", "--data-dir", "--content", "--log",
-                               "--screenshot", "--width", "--height", "--autoplay", "--help"})
+                               "--screenshot", "--width", "--height", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

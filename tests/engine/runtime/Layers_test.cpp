@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Runtime.h"
+
 namespace {
 
 using engine::Layers;
 
 TEST(Layers, BuiltInNamesRegisteredNamesAndMasks) {
-    Layers::Reset();
+    engine::FakeClock clock;
+    engine::Runtime runtime(clock);  // the names belong to its content
     EXPECT_EQ(Layers::NameToLayer("Default"), 0);
     EXPECT_EQ(Layers::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(Layers::NameToLayer("UI"), 5);

@@ -199,6 +199,7 @@ TEST_F(LocalizationTest, AMissingKeyGivesTheKeyWithOneWarning) {
 
 TEST_F(LocalizationTest, AMissingBadOrUnsafeTableIsOneErrorAndKeysShow) {
     Write("Broken/en.json", "[1, 2");
+    Write("Unkeyed/en.json", "[1, 2]");
     Write("Listed/en.json", R"({"Ok": "fine", "Count": 3})");
     Ready();
     struct Case {
@@ -206,7 +207,9 @@ TEST_F(LocalizationTest, AMissingBadOrUnsafeTableIsOneErrorAndKeysShow) {
     };
     const Case cases[] = {
         {"Menus", "string table 'Menus' for 'en': no file " + dir + "/Menus/en.json"},
-        {"Broken", "string table 'Broken' for 'en': " + dir + "/Broken/en.json: expected an object"},
+        {"Broken",
+         "string table 'Broken' for 'en': " + dir + "/Broken/en.json: line 1, column 6: syntax error"},
+        {"Unkeyed", "string table 'Unkeyed' for 'en': " + dir + "/Unkeyed/en.json: expected an object"},
         {"../Interface", "refused table name '../Interface'"},
         {"", "refused table name ''"},
     };

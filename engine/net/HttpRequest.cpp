@@ -1,0 +1,14 @@
+#include "engine/net/HttpRequest.h"
+
+namespace engine {
+
+bool HttpRequest::pending() const {
+    auto state = state_.lock();
+    return state && !state->finished;
+}
+
+void HttpRequest::Cancel() {
+    if (auto state = state_.lock(); state && !state->finished) state->cancelAsked = true;
+}
+
+}  // namespace engine
