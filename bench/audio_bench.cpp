@@ -4,52 +4,30 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <cmath>
-#include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EffectPlayer.h"
 #include "engine/runtime/Runtime.h"
+#include "support/TempFolder.h"
+#include "support/Wav.h"
 
 namespace {
 
-const char* kClipPath = "/tmp/audio_bench_button.wav";
-
-void WriteWav(const std::string& path, double seconds, int rate) {
-    auto frames = uint32_t(seconds * rate);
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + frames * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(uint32_t(rate));
-    u32(uint32_t(rate) * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(frames * 2);
-    for (uint32_t i = 0; i < frames; ++i)
-        u16(uint16_t(int16_t(8000 * std::sin(i * 2 * std::numbers::pi * 880 / rate))));
-}
-
 struct Rig {
+    engine_tests::TempFolder dir;
+    std::string clipPath = dir / "button.wav";
     engine::FakeClock clock;
     std::unique_ptr<engine::Runtime> runtime;
     engine::Ref<engine::AudioClip> clip;
     Rig() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        WriteWav(kClipPath, 0.3, 44100);
+        engine_tests::WriteWav(clipPath, 0.3, 44100, 880);
         runtime = std::make_unique<engine::Runtime>(clock);
         runtime->Service<engine::AudioDevice>().Open(engine::AudioDevice::Backend::Mixer);
-        clip = runtime->Service<engine::AudioDevice>().LoadClip(kClipPath);
+        clip = runtime->Service<engine::AudioDevice>().LoadClip(clipPath);
     }
 };
 
@@ -89,8 +67,8 @@ void BM_FirstPlayAtNewPitch(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::string path = "/tmp/audio_bench_fresh_" + std::to_string(n++) + ".wav";
-        WriteWav(path, 0.3, 44100);
+        std::string path = rig.dir / ("fresh_" + std::to_string(n++) + ".wav");
+        engine_tests::WriteWav(path, 0.3, 44100, 880);
         auto fresh = device.LoadClip(path);
         fresh->ChunkFor(1);
         state.ResumeTiming();
@@ -104,9 +82,9 @@ BENCHMARK(BM_FirstPlayAtNewPitch)->Iterations(200);
 
 // Decoding the same clip once: the cost the first play of any clip pays anyway.
 void BM_BaselineDecodeClip(benchmark::State& state) {
-    TheRig();
+    const std::string& clipPath = TheRig().clipPath;
     for (auto _ : state) {
-        Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromFile(kClipPath, "rb"), 1);
+        Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromFile(clipPath.c_str(), "rb"), 1);
         benchmark::DoNotOptimize(c);
         Mix_FreeChunk(c);
     }

@@ -3,27 +3,24 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "Timing.h"
 #include "engine/data/AssetBundle.h"
 #include "engine/data/Resources.h"
 #include "engine/runtime/Runtime.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double Seconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
+using bench::Clock;
+using bench::Seconds;
 
 // content/StreamingAssets/big/{Big.png, Big.json}: a 4096 x 4096 picture with some texture to compress.
-std::filesystem::path MakeContent() {
-    auto root = std::filesystem::temp_directory_path() / ("ho-bundle-bench-" + std::to_string(::getpid()));
+void MakeContent(const std::filesystem::path& root) {
     std::filesystem::create_directories(root / "StreamingAssets/big");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4096, 4096, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < s->h; ++y) {
@@ -37,11 +34,12 @@ std::filesystem::path MakeContent() {
     SDL_FreeSurface(s);
     std::ofstream(root / "StreamingAssets/big/Big.json")
         << R"({"name": "Big", "components": [{"type": "SpriteRenderer", "sprite": "StreamingAssets/big/Big"}]})";
-    return root;
 }
 
 void BM_BundleDecodeBigPicture(benchmark::State& state) {
-    auto root = MakeContent();
+    engine_tests::TempFolder folder;
+    std::filesystem::path root = folder.path();
+    MakeContent(root);
     std::string file = (root / "StreamingAssets/big/Big.png").string();
     engine::FakeClock clock;
     engine::Runtime runtime(clock);
@@ -78,7 +76,6 @@ void BM_BundleDecodeBigPicture(benchmark::State& state) {
     state.counters["longest_frame_ms"] = longestFrame * 1e3;
     runtime.Shutdown();
     engine::Resources::UnloadAll();
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -5,10 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-
+#include "Timing.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Instantiate.h"
@@ -16,6 +13,7 @@
 #include "engine/data/SaveStore.h"
 #include "engine/data/Template.h"
 #include "engine/runtime/Runtime.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -36,16 +34,8 @@ public:
     }
 };
 
-using Clock = std::chrono::steady_clock;
-double Seconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
-std::filesystem::path Scratch() {
-    auto dir = std::filesystem::temp_directory_path() / ("ho-data-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using bench::Clock;
+using bench::Seconds;
 
 // A root, 27 groups of 36 items: 1,000 objects.
 engine::OrderedJson ThousandObjects() {
@@ -108,11 +98,11 @@ void BM_SaveTwoHundredKilobytes(benchmark::State& state) {
                           {"count", i},
                           {"found", i % 3 == 0},
                           {"pos", {i * 0.25, i * 0.5}}});
-    auto dir = Scratch();
-    engine::SaveStore store((dir / "save.json").string());
+    engine_tests::TempFolder dir;
+    engine::SaveStore store(dir / "save.json");
     store.Save("progress", record);
     std::string bytes = engine::Json::Dump(OrderedJson{{"progress", record}});
-    std::string raw = (dir / "raw.json").string();
+    std::string raw = dir / "raw.json";
     double baseline = 0, timed = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -133,7 +123,6 @@ void BM_SaveTwoHundredKilobytes(benchmark::State& state) {
     state.counters["record_kb"] = double(bytes.size()) / 1024;
     state.counters["raw_write_ms"] = baseline / iterations * 1e3;
     state.counters["ratio_to_raw"] = timed / baseline;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,11 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Clock.h"
-#include "engine/runtime/Layers.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Signal.h"
 #include "engine/touch/TouchSelectable.h"
@@ -19,23 +16,11 @@
 #include "level/SpawnManager.h"
 #include "level_screen/ItemBarController.h"
 #include "level_screen/UIGame.h"
+#include "support/game/LevelObjects.h"
 
 namespace {
 
 constexpr int kObjects = 300;
-
-game::Item* MakeItem(engine::Vec3 at, int id, bool active) {
-    auto* go = engine::GameObject::Create("Obj");
-    go->layer = engine::Layers::NameToLayer("Item");
-    go->transform().SetPosition(at);
-    go->AddComponent<engine::SpriteRenderer>();
-    go->AddComponent<engine::BoxCollider2D>();
-    go->AddComponent<engine::TouchSelectable>();
-    auto* item = go->AddComponent<game::Item>();
-    item->id = id;
-    go->SetActive(active);
-    return item;
-}
 
 struct Level {
     engine::FakeClock clock;
@@ -43,13 +28,8 @@ struct Level {
     engine::Camera* cam = nullptr;
     game::SpawnManager* spawner = nullptr;
     Level() {
-        for (const char* l : {"Item", "Interactable", "FlyObject", "Coin", "CoinStack"})
-            engine::Layers::Register(l);
-        auto* camObject = engine::GameObject::Create("Main Camera");
-        camObject->tag = engine::Camera::kMainCameraTag;
-        camObject->transform().SetPosition({0, 0, -10});
-        cam = camObject->AddComponent<engine::Camera>();
-        cam->orthographicSize = 9.6f;
+        game_tests::RegisterLevelLayers();
+        cam = game_tests::MakeCamera();
         spawner = engine::GameObject::Create("SpawnManager")->AddComponent<game::SpawnManager>();
         spawner->cam = cam;
         spawner->maxSpawn = 5;
@@ -62,7 +42,7 @@ void BM_SpawnPass(benchmark::State& state) {
     const int remaining = kObjects - int(state.range(0));
     for (int i = 0; i < remaining; ++i)
         level.spawner->remainedItemList.emplace_back(
-            MakeItem({float(i % 10) - 5, float(i / 10) * 0.5f - 8, 0}, i, false));
+            game_tests::MakeItem("Obj", {float(i % 10) - 5, float(i / 10) * 0.5f - 8, 0}, i, false));
     for (auto _ : state) benchmark::DoNotOptimize(level.spawner->SpawnPass(1));
     state.counters["remaining"] = remaining;
 }
@@ -97,7 +77,7 @@ void BM_TapDeselectChain(benchmark::State& state) {
     int id = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game::Item* item = MakeItem({0, 0, 0}, id++, true);
+        game::Item* item = game_tests::MakeItem("Obj", {0, 0, 0}, id++, true);
         level.spawner->spawnedItemList.emplace_back(item);
         auto* selectable = item->GetComponent<engine::TouchSelectable>();
         selectable->SelectSelf();
@@ -118,7 +98,7 @@ void BM_TapDeselectBaseline(benchmark::State& state) {
     Level level;
     engine::Signal<engine::TouchSelectable&> signal;
     auto c = signal.Connect([](engine::TouchSelectable& s) { benchmark::DoNotOptimize(&s); });
-    game::Item* item = MakeItem({0, 0, 0}, 0, true);
+    game::Item* item = game_tests::MakeItem("Obj", {0, 0, 0}, 0, true);
     auto* selectable = item->GetComponent<engine::TouchSelectable>();
     for (auto _ : state) signal.Emit(*selectable);
 }

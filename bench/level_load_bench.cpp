@@ -6,10 +6,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Timing.h"
 #include "core/GameData.h"
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
@@ -27,16 +26,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Layers.h"
 #include "engine/runtime/Log.h"
 #include "level/AllItemSaveData.h"
 #include "level/JsonCreator.h"
 #include "level/SpawnManager.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/game/LevelObjects.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Seconds;
 using engine::OrderedJson;
 
 constexpr int kMap = 1;
@@ -48,10 +50,6 @@ constexpr int kFrameCap = 6000;  // 100 s of game time: a load that takes longer
 // Map 1's picture is 3200 x 3840 pixels at 100 per world unit, centred on the origin; objects keep
 // half a unit off its edges.
 constexpr float kHalfWidth = 15.5f, kHalfHeight = 18.7f;
-
-double Seconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
 
 std::vector<std::string> PictureNames(const fs::path& folder) {
     std::vector<std::string> names;
@@ -68,20 +66,14 @@ OrderedJson Vec(float x, float y, float z) {
 // A content folder copied from the game's (bundles refuse folders leading outside the content root, so
 // no links), with the episode's level file and container template added.
 struct Episode {
-    fs::path dir;
-    fs::path content;
+    engine_tests::TempFolder folder;
+    fs::path dir = folder.path();
+    fs::path content = dir / "content";
     std::vector<std::string> pictureFiles;  // every distinct picture the load decodes
 
     Episode() {
-        dir = fs::temp_directory_path() / ("ho-level-load-bench-" + std::to_string(::getpid()));
-        content = dir / "content";
-        fs::create_directories(dir);
         fs::copy(HO_CONTENT_DIR, content, fs::copy_options::recursive);
         Write();
-    }
-    ~Episode() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     void Write() {
@@ -178,12 +170,11 @@ struct Episode {
 
 // The level scene's parts the load touches, on a fresh headless host.
 struct LevelScene {
-    std::shared_ptr<engine::CaptureLogSink> log = std::make_shared<engine::CaptureLogSink>();
+    engine_tests::LogCapture log;
     std::unique_ptr<engine::AppHost> host;
     engine::Ref<game::SpawnManager> spawner;
 
     LevelScene(const Episode& episode, const fs::path& dataDir) {
-        engine::Log::AddSink(log);
         engine::HostOptions options;
         options.title = "level_load_bench";
         options.headless = true;
@@ -193,13 +184,8 @@ struct LevelScene {
         options.handleSignals = false;
         host = std::make_unique<engine::AppHost>(options);
         if (!host->Open()) return;
-        for (const char* l : {"Item", "Interactable", "FlyObject", "Coin", "CoinStack"})
-            engine::Layers::Register(l);
-        auto* camObject = engine::GameObject::Create("Main Camera");
-        camObject->tag = engine::Camera::kMainCameraTag;
-        camObject->transform().SetPosition({0, 0, -10});
-        auto* cam = camObject->AddComponent<engine::Camera>();
-        cam->orthographicSize = 9.6f;
+        game_tests::RegisterLevelLayers();
+        engine::Camera* cam = game_tests::MakeCamera();
         engine::GameObject* mapView = engine::GameObject::Create("MapView");
         engine::GameObject::Create("JsonCreator")->AddComponent<game::JsonCreator>();
         auto* s = engine::GameObject::Create("SpawnManager")->AddComponent<game::SpawnManager>();
@@ -214,7 +200,6 @@ struct LevelScene {
         host.reset();
         // Every sprite goes, so the texture cache lets the pictures go: the next round decodes again.
         engine::Resources::UnloadAll();
-        engine::Log::RemoveSink(log);
     }
     bool interactive() const {
         return spawner && spawner->loadFinished() && !spawner->spawnedItemList.empty();

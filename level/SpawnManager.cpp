@@ -174,7 +174,7 @@ engine::Routine SpawnManager::WaiInit() {
         // The level file is read within the call; the picture arrives in a later frame.
         LevelLoadResult result = creator->LoadLevelJsonToScene(currentMapIndex, currentLevelIndex);
         levelRoot = result.root;
-        if (levelRoot && mapView) engine::Runtime::Current().Reparent(*levelRoot, mapView.get());
+        if (levelRoot && mapView) levelRoot->transform().SetParent(&mapView->transform(), false);
         if (!result.ok()) loadError_ = result.error;
         co_await LoadMapPicture();
     }

@@ -1,5 +1,6 @@
 #pragma once
 // A behaviour attached to a game object. The engine calls the hooks; the game overrides them.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace engine {
 class GameObject;
 class Transform;
 class Fields;
+
+// The per-frame hooks, each with its own list of components in the runtime.
+enum class Hook { Update, FixedUpdate, LateUpdate };
+inline constexpr size_t kHookCount = 3;
 
 class Component : public Object {
 public:
@@ -43,13 +48,10 @@ public:
     const std::string& TypeName() const { return typeName_; }
 
 protected:
-    // Hooks. Never call Component's own versions: they tell the engine a hook is unused.
+    // Hooks, called by the engine only. Update, FixedUpdate and LateUpdate are below.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { unusedHooks_ |= kUpdateHook; }
-    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
-    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool) {}
@@ -58,9 +60,19 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Runtime;
+    friend class Runtime;  // app events
+    friend class Lifecycle;
+    friend class RoutineScheduler;
     friend class ComponentRegistry;
-    static constexpr unsigned kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4;
+
+    // Override these at any access level. Component's own versions tell the engine that the class
+    // has no such hook, and the engine stops calling it; being private, no class can call them, so
+    // an Update that calls Base::Update() compiles only when Base (or a class between) has its own.
+    virtual void Update() { MarkUnused(Hook::Update); }
+    virtual void FixedUpdate() { MarkUnused(Hook::FixedUpdate); }
+    virtual void LateUpdate() { MarkUnused(Hook::LateUpdate); }
+    void MarkUnused(Hook hook) { unusedHooks_ |= 1u << unsigned(hook); }
+    bool IsUnused(Hook hook) const { return unusedHooks_ & (1u << unsigned(hook)); }
 
     GameObject* owner_ = nullptr;
     std::string typeName_;
@@ -70,8 +82,8 @@ private:
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;
     unsigned unusedHooks_ = 0;
-    long slot_ = -1;             // index in the runtime's component list
-    long hookSlot_[3] = {-1, -1, -1};  // index in the runtime's Update, FixedUpdate, LateUpdate lists
+    long slot_ = -1;                            // index in the lifecycle's component list
+    long hookSlot_[kHookCount] = {-1, -1, -1};  // index in the lifecycle's list of each Hook
     std::vector<uint64_t> routines_;
 };
 

@@ -23,7 +23,8 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return Runtime::Current().Attach(CreateDetached(name), parent);
 }
 
-std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name, std::unique_ptr<Transform> t) {
+std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name,
+                                                       std::unique_ptr<Transform> t) {
     return std::make_unique<GameObject>(name, std::move(t));
 }
 
@@ -43,9 +44,9 @@ void GameObject::SetActive(bool value) {
     Runtime* rt = Runtime::TryCurrent();
     if (!rt) return;
     if (now)
-        rt->WakeTree(*this);
+        rt->lifecycle().WakeTree(*this);
     else
-        rt->OnDeactivated(*this);
+        rt->lifecycle().OnDeactivated(*this);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
@@ -58,11 +59,11 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (scene_) {
-        Runtime& rt = Runtime::Current();
-        rt.Register(*raw);
+        Lifecycle& lifecycle = Runtime::Current().lifecycle();
+        lifecycle.Register(*raw);
         if (activeInHierarchy() && !suppressed_) {
-            rt.CallAwake(*raw);
-            if (raw->IsAlive()) rt.SyncEnabled(*raw);
+            lifecycle.CallAwake(*raw);
+            if (raw->IsAlive()) lifecycle.SyncEnabled(*raw);
         }
     }
     return raw;

@@ -57,7 +57,8 @@ public:
     static GameObject* Find(const std::string& name);
 
 private:
-    friend class Runtime;
+    friend class Lifecycle;
+    friend class SceneLoader;
     friend class Transform;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
@@ -69,7 +70,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
-    bool suppressed_ = false;     // destroyed in its own Awake: gets no further hooks but OnDestroy
+    bool suppressed_ = false;  // destroyed in its own Awake: gets no further hooks but OnDestroy
     bool beingDestroyed_ = false;
 };
 
@@ -124,12 +125,16 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <class T>
-T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
 
 }  // namespace engine

@@ -32,7 +32,7 @@ protected:
     void MarkDead() { live_->target = nullptr; }
 
 private:
-    friend class Runtime;
+    friend class Lifecycle;
     friend class GameObject;
     uint64_t id_;
     std::shared_ptr<detail::Liveness> live_;
@@ -53,7 +53,10 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    void reset() { live_.reset(); ptr_ = nullptr; }
+    void reset() {
+        live_.reset();
+        ptr_ = nullptr;
+    }
 
     // True when both name the same object, destroyed or not.
     bool SameAs(const Ref& o) const { return ptr_ == o.ptr_ && live_ == o.live_; }

@@ -1,5 +1,6 @@
 #pragma once
-// The scene runtime: objects, scenes, the frame and its phases, routines, app life.
+// The scene runtime: the frame and its phases, time, systems, services and app life. It owns the
+// components' lifecycle, the scenes and the routines, and gives the game one face for all of them.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,10 +11,14 @@
 #include "engine/runtime/AsyncOperation.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Lifecycle.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Scene.h"
+#include "engine/runtime/SceneLoader.h"
 #include "engine/runtime/Signal.h"
+#include "engine/runtime/Timing.h"
 
 namespace engine {
 
@@ -42,11 +47,10 @@ public:
     virtual ~RuntimeService() = default;
 };
 
-// Builds the root objects of a scene from its description; false when it cannot.
-using SceneBuilder = std::function<bool(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots)>;
-
 class Runtime {
 public:
+    using Timing = engine::Timing;
+
     explicit Runtime(Clock& clock);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -77,64 +81,61 @@ public:
     Clock& clock() const { return *clock_; }
 
     // Scenes.
-    void SetBuildScenes(std::vector<std::string> names) { buildScenes_ = std::move(names); }
-    const std::vector<std::string>& buildScenes() const { return buildScenes_; }
-    void SetSceneBuilder(SceneBuilder b) { builder_ = std::move(b); }
+    void SetBuildScenes(std::vector<std::string> names) { scenes_.buildScenes_ = std::move(names); }
+    const std::vector<std::string>& buildScenes() const { return scenes_.buildScenes_; }
+    void SetSceneBuilder(SceneBuilder b) { scenes_.builder_ = std::move(b); }
     // The app's first scene, built at once; counts as a completed load.
-    bool LoadFirstScene(int buildIndex);
-    AsyncOp LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    AsyncOp LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    AsyncOp UnloadSceneAsync(int buildIndex);
-    Scene* activeScene() const;
-    bool SetActiveScene(Scene* scene);
-    std::vector<Scene*> loadedScenes() const;
-    Scene* GetSceneByBuildIndex(int buildIndex) const;
-    Scene& persistentScene() { return *persistent_; }
-    int sceneCount() const { return int(scenes_.size()); }
+    bool LoadFirstScene(int buildIndex) { return scenes_.LoadFirst(buildIndex); }
+    AsyncOp LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single) {
+        return scenes_.Load(buildIndex, mode);
+    }
+    AsyncOp LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single) {
+        return scenes_.Load(name, mode);
+    }
+    AsyncOp UnloadSceneAsync(int buildIndex) { return scenes_.Unload(buildIndex); }
+    Scene* activeScene() const { return scenes_.active_; }
+    bool SetActiveScene(Scene* scene) { return scenes_.SetActive(scene); }
+    std::vector<Scene*> loadedScenes() const { return scenes_.loaded(); }
+    Scene* GetSceneByBuildIndex(int buildIndex) const { return scenes_.ByBuildIndex(buildIndex); }
+    Scene& persistentScene() { return *scenes_.persistent_; }
+    int sceneCount() const { return int(scenes_.scenes_.size()); }
 
     Signal<Scene&, LoadSceneMode> sceneLoaded;
     Signal<Scene&> sceneUnloaded;
 
     // Attaches a built tree under parent (or at the root of scene / the active scene) and wakes it.
     // Under a detached parent it only joins that tree.
-    GameObject* Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene = nullptr);
-    void Destroy(Object* object, float delay = 0);
-    void DontDestroyOnLoad(GameObject& go);
-    void MoveToScene(GameObject& go, Scene& scene);
-    // Moves go under newParent (or to the root of its scene), waking or deactivating as needed.
-    void Reparent(GameObject& go, GameObject* newParent);
+    GameObject* Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene = nullptr) {
+        return scenes_.Attach(std::move(root), parent, scene);
+    }
+    void Destroy(Object* object, float delay = 0) { lifecycle_.Destroy(object, delay); }
+    void DontDestroyOnLoad(GameObject& go) { scenes_.DontDestroyOnLoad(go); }
+    void MoveToScene(GameObject& go, Scene& scene) { scenes_.MoveToScene(go, scene); }
 
     // Every object of loaded scenes (load order) then the persistent set, each in pre-order.
-    void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+    void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+        scenes_.ForEachObject(fn, includeInactive);
+    }
 
     // Routines (used through Component).
-    RoutineHandle StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(uint64_t id);
-    bool IsRoutineRunning(uint64_t id) const;
-    size_t routineCount() const;
+    RoutineHandle StartRoutine(Component& owner, Routine routine) {
+        return routines_.Start(owner, std::move(routine));
+    }
+    void StopRoutine(uint64_t id) { routines_.Stop(id); }
+    bool IsRoutineRunning(uint64_t id) const { return routines_.IsRunning(id); }
+    size_t routineCount() const { return routines_.count(); }
 
     // Timing, read through Time.
-    struct Timing {
-        float delta = 0, unscaledDelta = 0, timeScale = 1;
-        double time = 0, unscaledTime = 0, fixedTime = 0, realtime = 0;
-        long frame = 0;
-        bool inFixedStep = false;
-    };
     const Timing& timing() const { return timing_; }
     void SetTimeScale(float s) { timing_.timeScale = s < 0 ? 0 : s; }
     int targetFrameRate = 60;
 
-    // Component bookkeeping (used by GameObject and Component).
-    void Register(Component& c);
-    void Unregister(Component& c);
-    void WakeTree(GameObject& root);
-    void SyncEnabled(Component& c);
-    void OnDeactivated(GameObject& go);
-    bool InsideAwake(const GameObject& go) const;
-    void CallAwake(Component& c);
+    // What these do beyond the calls above only the engine's object classes reach: GameObject and
+    // Component keep their bookkeeping there, Transform::SetParent re-parents there.
+    Lifecycle& lifecycle() { return lifecycle_; }
+    SceneLoader& sceneLoader() { return scenes_; }
 
 private:
-    struct SceneLoad;
     struct System {
         int id;
         Phase phase;
@@ -143,26 +144,14 @@ private:
 
     void AdvanceTime();
     void RunSystems(Phase p);
-    void RunStarts();
     void HandleAppEvents();
     void RunFixedSteps();
-    void RunUpdates(int hookIndex);
-    void RunRoutines(bool endOfFrame);
     void DestroyPhase();
-    void DestroyNow(Object& object);
-    void DestroyTree(GameObject& go);
-    void TearDown(Scene& scene);
-    void Activate(SceneLoad& load);
-    void CompleteSceneOps();
-    void CompactComponents();
-    void CompactHookList(int hookIndex);
+    // Calls fn on every enabled component of the loaded scenes and the persistent set.
     void Broadcast(const std::function<void(Component&)>& fn);
-    Scene* NewScene(int buildIndex);
-    std::unique_ptr<GameObject> Detach(GameObject& go);
 
     Clock* clock_;
-    double startReal_ = 0, lastReal_ = 0;
-    double fixedAccumulator_ = 0;
+    double startReal_ = 0, lastReal_ = 0;  // seconds on the clock
     Timing timing_;
     bool paused_ = false;
     bool quitHandled_ = false;
@@ -174,31 +163,9 @@ private:
     std::map<std::type_index, std::unique_ptr<RuntimeService>> services_;
     std::vector<std::type_index> serviceOrder_;
 
-    std::vector<std::string> buildScenes_;
-    SceneBuilder builder_;
-    std::vector<std::unique_ptr<Scene>> scenes_;  // load order
-    std::unique_ptr<Scene> persistent_;
-    Scene* active_ = nullptr;
-    int nextSceneHandle_ = 1;
-    std::vector<std::unique_ptr<SceneLoad>> loads_;
-    std::vector<std::pair<AsyncOp, long>> finishing_;  // scene ops done after the next Start calls
-
-    std::vector<Component*> components_;  // creation order; null where destroyed
-    size_t unstarted_ = 0;
-    bool componentsDirty_ = false;
-    // Per hook (Update, FixedUpdate, LateUpdate): the components that may use it, creation order;
-    // one found not to override the hook leaves the list after its first call.
-    std::vector<Component*> hookLists_[3];
-    bool hookListDirty_[3] = {false, false, false};
-    std::vector<Ref<Object>> pendingDestroy_;
-    std::vector<std::pair<double, Ref<Object>>> delayedDestroy_;
-    std::vector<const GameObject*> awakeStack_;
-
-    struct Scheduler;
-    std::unique_ptr<Scheduler> routines_;
-    friend struct detail::RoutineEntry;
-    friend void detail::Suspend(Routine::Handle, detail::WaitRequest&&);
-    friend uint64_t detail::StartChild(Routine::Handle, Routine&&);
+    RoutineScheduler routines_;
+    Lifecycle lifecycle_;
+    SceneLoader scenes_;
 };
 
 template <class T>
@@ -218,9 +185,13 @@ T* Runtime::FindService() const {
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
 
-// Unity-style free functions over the current runtime.
-inline void Destroy(Object* object, float delay = 0) { Runtime::Current().Destroy(object, delay); }
-inline void DontDestroyOnLoad(GameObject& go) { Runtime::Current().DontDestroyOnLoad(go); }
+// Free functions over the current runtime.
+inline void Destroy(Object* object, float delay = 0) {
+    Runtime::Current().Destroy(object, delay);
+}
+inline void DontDestroyOnLoad(GameObject& go) {
+    Runtime::Current().DontDestroyOnLoad(go);
+}
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
@@ -246,7 +217,9 @@ public:
     static AsyncOp LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single) {
         return Runtime::Current().LoadSceneAsync(buildIndex, mode);
     }
-    static AsyncOp UnloadSceneAsync(int buildIndex) { return Runtime::Current().UnloadSceneAsync(buildIndex); }
+    static AsyncOp UnloadSceneAsync(int buildIndex) {
+        return Runtime::Current().UnloadSceneAsync(buildIndex);
+    }
     static Scene* GetActiveScene() { return Runtime::Current().activeScene(); }
     static Signal<Scene&, LoadSceneMode>& sceneLoaded() { return Runtime::Current().sceneLoaded; }
 };

@@ -21,7 +21,8 @@ public:
     int rootCount() const { return int(roots_.size()); }
 
 private:
-    friend class Runtime;
+    friend class SceneLoader;
+    friend class Lifecycle;
     friend class GameObject;
     friend class Transform;
     int handle_ = 0;

@@ -58,7 +58,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return int(gameObject().children().size()); }
+int Transform::childCount() const {
+    return int(gameObject().children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& ch = gameObject().children();
@@ -104,7 +106,9 @@ void Transform::SetSiblingIndex(int index) {
     list->insert(list->begin() + index, std::move(self));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(const std::string& path) const {
     const Transform* cur = this;
@@ -148,7 +152,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();
-    Runtime::Current().Reparent(go, np);
+    Runtime::Current().sceneLoader().Reparent(go, np);
     if (worldPositionStays) {
         Transform* p = parent();
         if (p) {

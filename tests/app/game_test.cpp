@@ -1,11 +1,7 @@
 // The built game, run as a user would run it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,21 +9,16 @@
 #include "core/GameData.h"
 #include "engine/data/Fields.h"
 #include "support/Files.h"
+#include "support/Program.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
 using engine_tests::ReadText;
 
 namespace fs = std::filesystem;
+using engine_tests::ProgramRun;
 using engine_tests::TempFolder;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out, err;
-};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -56,49 +47,18 @@ int CountLines(const std::vector<std::string>& log, const std::string& line) {
 }
 
 // Runs the game with args; SDL gets its dummy drivers whatever the caller's environment says.
-Outcome RunGame(const TempFolder& dir, const std::vector<std::string>& args) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string var = *e;
-        if (var.rfind("SDL_VIDEODRIVER=", 0) != 0 && var.rfind("SDL_AUDIODRIVER=", 0) != 0)
-            env.push_back(var);
-    }
-    env.push_back("SDL_VIDEODRIVER=dummy");
-    env.push_back("SDL_AUDIODRIVER=dummy");
+ProgramRun RunGame(const TempFolder& dir, const std::vector<std::string>& args) {
     std::vector<std::string> argv{HO_GAME_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
-    auto pointers = [](std::vector<std::string>& list) {
-        std::vector<char*> p;
-        for (auto& s : list) p.push_back(s.data());
-        p.push_back(nullptr);
-        return p;
-    };
-    auto argvP = pointers(argv), envP = pointers(env);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, (dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Outcome o;
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, HO_GAME_EXE, &files, nullptr, argvP.data(), envP.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << HO_GAME_EXE << ": " << std::strerror(rc);
-        return o;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    o.out = ReadText(dir / "stdout");
-    o.err = ReadText(dir / "stderr");
-    return o;
+    ProgramRun run = engine_tests::RunProgram(argv, dir.path(),
+                                              {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+    if (run.exitCode == -1) ADD_FAILURE() << run.err;
+    return run;
 }
 
 TEST(Game, RunsFiveSecondsHeadlessAndQuitsCleanly) {
     TempFolder dir;
-    Outcome o = RunGame(
+    ProgramRun o = RunGame(
         dir, {"--headless", "--run-seconds", "5", "--data-dir", dir / "data", "--log", dir / "game.log"});
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_TRUE(fs::is_directory(dir / "data"));
@@ -123,7 +83,7 @@ TEST(Game, RunsFiveSecondsHeadlessAndQuitsCleanly) {
 TEST(Game, AFirstStartGoesIntoTheLevelSceneAndTheNextStartToTheMenuKeepingTheRecord) {
     TempFolder dir;
     auto run = [&](const char* seconds, const char* log) {
-        Outcome o = RunGame(
+        ProgramRun o = RunGame(
             dir, {"--headless", "--run-seconds", seconds, "--data-dir", dir / "data", "--log", dir / log});
         EXPECT_EQ(o.exitCode, 0) << o.err;
         return Lines(ReadText(dir / log));
@@ -167,8 +127,8 @@ TEST(Game, AutoplayFindsEveryListedObjectOfAShippedEpisodeAndTheRecordKeepsThem)
     // A later start straight into map 2, episode 3 (it has containers).
     std::ofstream(dir / "data/save.json")
         << R"({"DataSave": {"currentMap": 2, "currentLevel": 3, "firstTutInLoading": false}})";
-    Outcome o = RunGame(dir, {"--headless", "--autoplay", "--run-seconds", "60", "--data-dir", dir / "data",
-                              "--log", dir / "game.log"});
+    ProgramRun o = RunGame(dir, {"--headless", "--autoplay", "--run-seconds", "60", "--data-dir",
+                                 dir / "data", "--log", dir / "game.log"});
     EXPECT_EQ(o.exitCode, 0) << o.err;
     auto log = Lines(ReadText(dir / "game.log"));
     EXPECT_EQ(Errors(log), std::vector<std::string>{});
@@ -211,7 +171,7 @@ TEST(Game, ExitCodesTellHowItEnded) {
         TempFolder dir;
         auto args = c.args;
         args.insert(args.end(), {"--data-dir", dir / "data"});
-        Outcome o = RunGame(dir, args);
+        ProgramRun o = RunGame(dir, args);
         EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
         const std::string& text = c.stream == "out" ? o.out : o.err;
         EXPECT_NE(text.find(c.text), std::string::npos) << text;

@@ -12,7 +12,6 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -159,7 +158,6 @@ TEST_F(AudioSystemTest, TheBackgroundTapSoundPlaysOnlyInTheMenuAndNotOverAButton
         {kMenu, 1, true, 0, 1},  {kPlay, 0, false, 0, 0}, {kPlay, 1, false, 0, 0},
     };
     const engine::Vec2 background{20, 20}, button{135, 240};  // screen pixels; the button is in the middle
-    auto& input = engine::InputSystem::Get();
     std::vector<engine::Connection> clicks;
     int scene = kStartup;
     for (const Case& c : cases) {
@@ -181,9 +179,8 @@ TEST_F(AudioSystemTest, TheBackgroundTapSoundPlaysOnlyInTheMenuAndNotOverAButton
         }
         engine::AudioDevice::Get().ClearPlays();
         engine::Vec2 at = c.overButton ? button : background;
-        input.Inject({engine::PointerPhase::Down, c.pointer, at});
-        input.Inject({engine::PointerPhase::Up, c.pointer, at}, 1);
-        app.RunFrames(3);
+        app.Tap(at, c.pointer);
+        app.RunFrames(1);
         std::string what = "scene " + std::to_string(c.scene) + ", pointer " + std::to_string(c.pointer) +
                            (c.overButton ? ", on the button" : ", on the background");
         EXPECT_EQ(Plays("sfx15").size(), size_t(c.tapSounds)) << what;
@@ -194,9 +191,10 @@ TEST_F(AudioSystemTest, TheBackgroundTapSoundPlaysOnlyInTheMenuAndNotOverAButton
     LoadScene(kMenu);
     MakeAudio();
     engine::AudioDevice::Get().ClearPlays();
-    input.Inject({engine::PointerPhase::Down, 1, background});
-    input.Inject({engine::PointerPhase::Down, 2, {40, 40}}, 1);
-    app.RunFrames(3);
+    app.Press(background, 1);
+    app.RunFrames(1);
+    app.Press({40, 40}, 2);
+    app.RunFrames(2);
     EXPECT_EQ(Plays("sfx15").size(), 1u);
 }
 

@@ -107,7 +107,7 @@ protected:
         return n;
     }
 
-    engine_tests::TestApp app;
+    engine_tests::TestApp app{HO_CONTENT_DIR};
 };
 
 struct StartKind {
@@ -130,6 +130,10 @@ TEST_P(StartKindTest, RunsTheBarLoadsTheTargetPastThirtyAndEndsInIt) {
     Start();
     EXPECT_TRUE(ScreenUp());  // from the first frame
     EXPECT_EQ(Count("new game "), kind.later ? 0 : 1);
+    // The game's content from its first scene: a first start's only error line is the new record.
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(app.log().Messages(LogLevel::Error), kind.later ? Lines{} : Lines{"new game "});
+    EXPECT_TRUE(app.log().Contains(LogLevel::Info, "first scene 'SceneStartup'"));
     // A first start reads the record back too, once the first scene has saved it.
     if (kind.later) {
         EXPECT_TRUE(app.log().Contains(LogLevel::Info, "Save key: DataSave"));
@@ -210,7 +214,7 @@ TEST(StartupLanguage, TheStoredLanguageIsSelectedWhenItIsOneOfTheLocalesAndTheTi
     };
     for (const StoredLanguage& c : cases) {
         SCOPED_TRACE(c.index ? std::to_string(*c.index) : "absent");
-        engine_tests::TestApp run;
+        engine_tests::TestApp run{HO_CONTENT_DIR};
         if (c.index) {
             ASSERT_TRUE(engine::SaveStore::Default().Save("indexLanguage", *c.index));
         }

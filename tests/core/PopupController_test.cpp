@@ -12,10 +12,8 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Resources.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiSystem.h"
 #include "services/AppInterstitialAdManager_Admob_Image.h"
 #include "services/InternetTracking.h"
 #include "support/TestApp.h"
@@ -58,13 +56,6 @@ protected:
         for (auto& p : engine::AudioDevice::Get().plays()) n += p.clipName == clip;
         return n;
     }
-    void Tap(engine::Transform& target) {
-        engine::Vec2 at = engine::UiSystem::Get().WorldToScreen(target.position());
-        auto& input = engine::InputSystem::Get();
-        input.Inject({engine::PointerPhase::Down, 0, at});
-        input.Inject({engine::PointerPhase::Up, 0, at}, 1);
-        app.RunFrames(2);
-    }
 
     engine_tests::TestApp app{
         engine_tests::TestAppOptions{HO_CONTENT_DIR, 270, 480}};  // small: it draws every frame
@@ -83,8 +74,8 @@ TEST_F(PopupControllerTest, TheGamesPopupsCloseFromTheirButtonsOnceWithTheButton
         ASSERT_NE(top, nullptr);
         engine::Transform* target = top->Find(std::string("Panel/") + button);
         ASSERT_NE(target, nullptr) << button;
-        Tap(*target);
-        Tap(*target);  // a double tap
+        app.Tap(target->gameObject());
+        app.Tap(target->gameObject());  // a double tap
         app.RunFor(1.1);
         EXPECT_EQ(Count(), 1) << button;
         EXPECT_EQ(Popup("PopupNoInternet"), nullptr) << button;

@@ -10,7 +10,6 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Json.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Graphic.h"
@@ -76,15 +75,6 @@ protected:
     ProbePopup* PopupAt(int i) { return Child(i)->gameObject().GetComponent<ProbePopup>(); }
     engine::FadingGroup* DimmerAt(int i) {
         return Child(i)->gameObject().GetComponent<engine::FadingGroup>();
-    }
-
-    // Press and release over an object of the interface, one frame apart.
-    void Tap(engine::Transform& target) {
-        engine::Vec2 at = engine::UiSystem::Get().WorldToScreen(target.position());
-        auto& input = engine::InputSystem::Get();
-        input.Inject({engine::PointerPhase::Down, 0, at});
-        input.Inject({engine::PointerPhase::Up, 0, at}, 1);
-        app.RunFrames(2);
     }
 
     engine_tests::TestApp app{engine_tests::Fixture("core/fixtures/popups")};
@@ -159,8 +149,8 @@ TEST_F(PopupTest, APopupHidesOnceHoweverOftenItIsAskedOrTapped) {
     ProbePopup::calls.clear();
     engine::Transform* close = PopupAt(1)->transform().Find("BtnClose");
     ASSERT_NE(close, nullptr);
-    Tap(*close);
-    Tap(*close);
+    app.Tap(close->gameObject());
+    app.Tap(close->gameObject());
     EXPECT_EQ(ProbePopup::calls, std::vector<std::string>{"Hide"});
     app.RunFor(1.1);
     EXPECT_EQ(Count(), 0);

@@ -19,7 +19,7 @@ using game::ResManager;
 class ResManagerTest : public ::testing::Test {
 protected:
     int Errors() { return app.log().Count(LogLevel::Error); }
-    engine_tests::TestApp app;
+    engine_tests::TestApp app{HO_CONTENT_DIR};
 };
 
 TEST_F(ResManagerTest, LookupsLoadFromTheirPaths) {

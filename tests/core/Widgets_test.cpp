@@ -34,7 +34,7 @@ protected:
         return engine::Instantiate(tpl);
     }
 
-    engine_tests::TestApp app;
+    engine_tests::TestApp app{HO_CONTENT_DIR};
 };
 
 TEST_F(WidgetTest, DisableAfter2SecondHidesItsImageTwoRealSecondsAfterEachEnabling) {

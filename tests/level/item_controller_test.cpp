@@ -6,6 +6,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameData.h"
+#include "engine/runtime/Layers.h"
 #include "engine/touch/TouchInput.h"
 #include "level/AutoPlayer.h"
 #include "level/Coin.h"
@@ -33,9 +34,9 @@ struct FindTest : ::testing::Test {
     UIGame* screen = nullptr;
 
     void SetUp() override {
-        level_tests::RegisterLevelLayers();
+        game_tests::RegisterLevelLayers();
         engine::GameObject::Create("JsonCreator")->AddComponent<JsonCreator>();
-        auto* cam = level_tests::MakeCamera();
+        auto* cam = game_tests::MakeCamera();
         spawner = engine::GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
         spawner->cam = cam;
         spawner->maxSpawn = 1;
@@ -48,7 +49,7 @@ struct FindTest : ::testing::Test {
     GameData& record() { return *DataManager::instance->gameData; }
     // A shown hidden object, as the spawner leaves it.
     Item* Shown(const std::string& name, int id, engine::Vec3 at = {0, 0, 0}) {
-        Item* item = level_tests::MakeItem(name, at, id, true);
+        Item* item = game_tests::MakeItem(name, at, id, true);
         spawner->spawnedItemList.emplace_back(item);
         spawner->attractableItemList.emplace_back(item);
         return item;
@@ -67,7 +68,7 @@ TEST_F(FindTest, DeselectHandlersRunInTheRoadsOrderWhateverTheEnablingOrder) {
          {TapStage::ItemBar, TapStage::LevelScreen, TapStage::ItemController, TapStage::SpawnManager})
         stages.push_back(
             TapRoad::OnDeselected(s, [&order, s](engine::TouchSelectable&) { order.push_back(int(s)); }));
-    Item* item = level_tests::MakeItem("Cup", {}, 1, true);
+    Item* item = game_tests::MakeItem("Cup", {}, 1, true);
     Tap(*item);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
 
@@ -76,7 +77,7 @@ TEST_F(FindTest, DeselectHandlersRunInTheRoadsOrderWhateverTheEnablingOrder) {
     spawner->gameObject().SetActive(false);
     spawner->gameObject().SetActive(true);
     Item* found = Shown("Teapot", 2);
-    spawner->remainedItemList.emplace_back(level_tests::MakeItem("Out", {30, 0, 0}, 3));
+    spawner->remainedItemList.emplace_back(game_tests::MakeItem("Out", {30, 0, 0}, 3));
     Tap(*found);
     ASSERT_EQ(spawner->spawnedItemList.size(), 1u);
     EXPECT_EQ(spawner->spawnedItemList.front()->id, 3);
@@ -179,7 +180,7 @@ TEST_F(FindTest, AutoplayerFindsEveryObjectOfATinyLevelPanningToThoseOutOfView) 
     spawner->maxSpawn = 2;
     spawner->spawnDelay = 0.5f;
     for (int i = 0; i < 3; ++i)
-        spawner->remainedItemList.emplace_back(level_tests::MakeItem("Obj", {i * 12.0f, 0, 0}, i + 1));
+        spawner->remainedItemList.emplace_back(game_tests::MakeItem("Obj", {i * 12.0f, 0, 0}, i + 1));
     app.RunFrames(5);  // the episode load (empty files) starts the spawning
     ASSERT_TRUE(spawner->loadFinished());
     auto* player = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();

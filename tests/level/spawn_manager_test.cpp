@@ -8,7 +8,6 @@
 #include "core/GameData.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Resources.h"
-#include "engine/input/InputSystem.h"
 #include "engine/touch/TouchInput.h"
 #include "engine/touch/TouchSystem.h"
 #include "level/JsonCreator.h"
@@ -29,8 +28,8 @@ struct SpawnerTest : ::testing::Test {
     SpawnManager* spawner = nullptr;
 
     void SetUp() override {
-        level_tests::RegisterLevelLayers();
-        cam = level_tests::MakeCamera();
+        game_tests::RegisterLevelLayers();
+        cam = game_tests::MakeCamera();
         spawner = engine::GameObject::Create("SpawnManager")->AddComponent<SpawnManager>();
         spawner->cam = cam;
         spawner->maxSpawn = 5;
@@ -40,9 +39,9 @@ struct SpawnerTest : ::testing::Test {
     void Fill(int inView, int outOfView) {
         int id = int(spawner->remainedItemList.size());
         for (int i = 0; i < inView; ++i)
-            spawner->remainedItemList.emplace_back(level_tests::MakeItem("In", {0, 0, 0}, id++));
+            spawner->remainedItemList.emplace_back(game_tests::MakeItem("In", {0, 0, 0}, id++));
         for (int i = 0; i < outOfView; ++i)
-            spawner->remainedItemList.emplace_back(level_tests::MakeItem("Out", {30, float(i), 0}, id++));
+            spawner->remainedItemList.emplace_back(game_tests::MakeItem("Out", {30, float(i), 0}, id++));
     }
     int Shown() const { return int(spawner->spawnedItemList.size()); }
 };
@@ -213,7 +212,7 @@ TEST_F(SpawnerLoadTest, AMissingBundleOrPictureIsItsErrorLineAndNothingSpawns) {
     for (const Case& c : cases) {
         auto* s = engine::GameObject::Create("Spawner" + std::to_string(c.map))->AddComponent<SpawnManager>();
         s->mapView = engine::Ref<engine::GameObject>(mapView);
-        s->remainedItemList.emplace_back(level_tests::MakeItem("Out", {30, 0, 0}, 1));
+        s->remainedItemList.emplace_back(game_tests::MakeItem("Out", {30, 0, 0}, 1));
         app.log().Clear();
         Load(*s, c.map);
         EXPECT_TRUE(s->loadFinished()) << c.map;
@@ -233,11 +232,9 @@ struct ClickEffectTest : SpawnerTest {
         spawner->clickParticle = engine::Resources::Load<engine::Template>("Fx/Click");
         spawner->mapView = engine::Ref<engine::GameObject>(engine::GameObject::Create("MapView"));
     }
-    void Tap(engine::Vec2 screen, int pointer = 0) {
-        auto& input = engine::InputSystem::Get();
-        input.Inject({engine::PointerPhase::Down, pointer, screen});
-        input.Inject({engine::PointerPhase::Up, pointer, screen}, 1);
-        app.RunFrames(3);
+    void Tap(engine::Vec2 screen) {
+        app.Tap(screen);
+        app.RunFrames(1);  // the effect starts the frame after the lift
     }
     int Effects() const { return int(spawner->mapView->children().size()); }
 };
@@ -250,7 +247,7 @@ TEST_F(ClickEffectTest, EmptyGroundShowsTheEffectWhereTheFingerLiftedObjectsAndI
     EXPECT_NEAR(at.y, 0, 0.05f);
     EXPECT_NEAR(at.z, 15, 0.01f) << "25 in front of the camera at z -10";
 
-    level_tests::MakeItem("Cup", {0, 0, 0}, 1, /*active*/ true);
+    game_tests::MakeItem("Cup", {0, 0, 0}, 1, /*active*/ true);
     Tap({270, 480});
     EXPECT_EQ(Effects(), 1) << "a tap on an object";
 
@@ -260,10 +257,9 @@ TEST_F(ClickEffectTest, EmptyGroundShowsTheEffectWhereTheFingerLiftedObjectsAndI
 }
 
 TEST_F(ClickEffectTest, AFingerPastTheSixTapPointsIsAnErrorLineNotACrash) {
-    auto& input = engine::InputSystem::Get();
-    for (int id = 0; id <= 6; ++id) input.Inject({engine::PointerPhase::Down, id, {50.0f + 60 * id, 700}});
+    for (int id = 0; id <= 6; ++id) app.Press({50.0f + 60 * id, 700}, id);  // the mouse and six fingers
     app.RunFrames(1);
-    for (int id = 0; id <= 6; ++id) input.Inject({engine::PointerPhase::Up, id, {50.0f + 60 * id, 700}});
+    for (int id = 0; id <= 6; ++id) app.Release({50.0f + 60 * id, 700}, id);
     app.RunFrames(2);
     EXPECT_TRUE(app.log().Contains(engine::LogLevel::Error, "finger 6 has no tap point"));
     EXPECT_GE(Effects(), 6);

@@ -14,7 +14,7 @@ namespace {
 using engine::OrderedJson;
 
 TEST(NotificationsAtStartUp, BothOutliveTheStartUpSceneAndLeaveTheirScheduleInTheDataFolder) {
-    engine_tests::TestApp app;
+    engine_tests::TestApp app(HO_CONTENT_DIR);
     ASSERT_TRUE(app.LoadFirstScene());
     for (int frame = 0; frame < 20 * 60 && app.runtime().GetSceneByBuildIndex(0); ++frame) app.RunFrames(1);
     ASSERT_EQ(app.runtime().GetSceneByBuildIndex(0), nullptr) << "the start-up scene never went";

@@ -13,8 +13,8 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    engine::CaptureLogSink& operator*() { return *sink_; }
-    engine::CaptureLogSink* operator->() { return sink_.get(); }
+    engine::CaptureLogSink& operator*() const { return *sink_; }
+    engine::CaptureLogSink* operator->() const { return sink_.get(); }
 
 private:
     std::shared_ptr<engine::CaptureLogSink> sink_;

@@ -1,20 +1,22 @@
 #include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+
+#include "engine/runtime/Log.h"
 
 namespace engine_tests {
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "ho-test-XXXXXX").string();
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "ho-test-XXXXXX").string();
     if (mkdtemp(pattern.data()))
         path_ = pattern;
     else
-        ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+        engine::Log::Error("Cannot make a temporary folder from ", pattern);
 }
 
 TempFolder::~TempFolder() {

@@ -6,6 +6,7 @@ namespace engine_tests {
 
 class TempFolder {
 public:
+    // Empty path(), with an error line, when the folder cannot be made.
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;

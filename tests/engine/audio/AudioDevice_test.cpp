@@ -3,6 +3,8 @@
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <fstream>
+
 #include "AudioFixture.h"
 #include "engine/audio/EffectPlayer.h"
 #include "engine/audio/MusicPlayer.h"

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <filesystem>
+
 #include "AudioFixture.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/data/Instantiate.h"

@@ -2,17 +2,17 @@
 // Helpers for the data layer's tests: captured log lines, a temporary folder, the fixture content root.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/data/Resources.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "support/Files.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace enginetest {
 
@@ -23,43 +23,28 @@ inline std::string FixtureContent() {
 // Every log line written while it lives.
 class LogCapture {
 public:
-    LogCapture() { engine::Log::AddSink(sink_); }
-    ~LogCapture() { engine::Log::RemoveSink(sink_); }
-    std::vector<std::string> Errors() const { return sink_->Messages(engine::LogLevel::Error); }
-    int ErrorCount() const { return sink_->Count(engine::LogLevel::Error); }
-    bool Has(const std::string& fragment) const { return sink_->Contains(fragment); }
-    void Clear() { sink_->Clear(); }
+    std::vector<std::string> Errors() const { return capture_->Messages(engine::LogLevel::Error); }
+    int ErrorCount() const { return capture_->Count(engine::LogLevel::Error); }
+    bool Has(const std::string& fragment) const { return capture_->Contains(fragment); }
+    void Clear() { capture_->Clear(); }
 
 private:
-    std::shared_ptr<engine::CaptureLogSink> sink_ = std::make_shared<engine::CaptureLogSink>();
+    engine_tests::LogCapture capture_;
 };
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class TempDir {
 public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("ho-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+    std::string Path(const std::string& name = "") const {
+        return (std::filesystem::path(folder_.path()) / name).string();
     }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string Path(const std::string& name = "") const { return (path_ / name).string(); }
     void Write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name, std::ios::binary) << text;
+        engine_tests::WriteText(Path(name), text);
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Read(const std::string& name) const { return engine_tests::ReadText(Path(name)); }
 
 private:
-    std::filesystem::path path_;
+    engine_tests::TempFolder folder_;
 };
 
 // A runtime on a fake clock, resources pointed at the fixtures.

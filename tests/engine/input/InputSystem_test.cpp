@@ -4,9 +4,13 @@
 
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
+#include "support/PointerEvents.h"
 
 namespace engine {
 namespace {
+
+using engine_tests::FingerEvent;
+using engine_tests::MouseButtonEvent;
 
 struct InputFixture : ::testing::Test {
     FakeClock clock;
@@ -18,34 +22,17 @@ struct InputFixture : ::testing::Test {
         rt.Frame();
     }
     void Send(const SDL_Event& e) { rt.Service<PlatformEvents>().event.Emit(e); }
-    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.which = which;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        return e;
-    }
-    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        return e;
-    }
 };
 
 TEST_F(InputFixture, MouseEventsMadeFromTouchesAreDropped) {
-    Send(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
-    Send(Mouse(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID));
+    Send(FingerEvent(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+    Send(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID));
     Step();
     ASSERT_EQ(input.events().size(), 1u);
     EXPECT_EQ(input.events()[0].id, 1);
     EXPECT_EQ(input.events()[0].position, (Vec2{270, 240}));  // 540 x 960 display
-    Send(Finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
-    Send(Mouse(SDL_MOUSEBUTTONUP, 270, 240, SDL_TOUCH_MOUSEID));
+    Send(FingerEvent(SDL_FINGERUP, 77, 0.5f, 0.25f));
+    Send(MouseButtonEvent(SDL_MOUSEBUTTONUP, 270, 240, SDL_TOUCH_MOUSEID));
     Step();
     ASSERT_EQ(input.events().size(), 1u);
     EXPECT_EQ(input.events()[0].phase, PointerPhase::Up);
@@ -53,7 +40,7 @@ TEST_F(InputFixture, MouseEventsMadeFromTouchesAreDropped) {
 }
 
 TEST_F(InputFixture, MouseIsPointerZeroAndEventsLastOneFrame) {
-    Send(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    Send(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, 10, 20));
     Step();
     EXPECT_TRUE(input.GetMouseButtonDown());
     EXPECT_TRUE(input.GetMouseButton());
@@ -61,18 +48,18 @@ TEST_F(InputFixture, MouseIsPointerZeroAndEventsLastOneFrame) {
     Step();
     EXPECT_FALSE(input.GetMouseButtonDown());
     EXPECT_TRUE(input.GetMouseButton());
-    Send(Mouse(SDL_MOUSEBUTTONUP, 12, 20));
+    Send(MouseButtonEvent(SDL_MOUSEBUTTONUP, 12, 20));
     Step();
     EXPECT_TRUE(input.GetMouseButtonUp());
     EXPECT_FALSE(input.GetMouseButton());
 }
 
 TEST_F(InputFixture, SecondFingerTakesLowestFreeId) {
-    Send(Finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f));
-    Send(Finger(SDL_FINGERDOWN, 9, 0.2f, 0.2f));
+    Send(FingerEvent(SDL_FINGERDOWN, 5, 0.1f, 0.1f));
+    Send(FingerEvent(SDL_FINGERDOWN, 9, 0.2f, 0.2f));
     Step();
-    Send(Finger(SDL_FINGERUP, 5, 0.1f, 0.1f));
-    Send(Finger(SDL_FINGERDOWN, 11, 0.3f, 0.3f));
+    Send(FingerEvent(SDL_FINGERUP, 5, 0.1f, 0.1f));
+    Send(FingerEvent(SDL_FINGERDOWN, 11, 0.3f, 0.3f));
     Step();
     ASSERT_EQ(input.pointers().size(), 2u);
     EXPECT_NE(input.FindPointer(1), nullptr);

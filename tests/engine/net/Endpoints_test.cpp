@@ -59,7 +59,7 @@ TEST(Endpoints, TheDataFolderFileOverridesKeyByKey) {
 }
 
 TEST(Endpoints, TheShippedSettingsNameEveryServiceAndTheRunsDataFolderOverrides) {
-    TestApp app;  // the game's content, a fresh data folder
+    TestApp app(HO_CONTENT_DIR);  // the game's content, a fresh data folder
     Endpoints shipped = Endpoints::Load();
     ASSERT_EQ(shipped.all().size(), 4u);
     for (const char* web : {"probe", "ipLookup"})

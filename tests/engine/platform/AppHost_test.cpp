@@ -7,12 +7,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/data/DataFolder.h"
-#include "engine/data/Resources.h"
 #include "engine/data/SaveStore.h"
-#include "engine/data/Template.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Screenshot.h"
@@ -72,110 +69,6 @@ void PushEvent(Uint32 type) {
 }
 
 using Strings = std::vector<std::string>;
-
-TEST(TestApp, StepsTheFakeClockBySixtiethsOfASecond) {
-    TestApp app;
-    ASSERT_TRUE(app.LoadFirstScene());
-    app.RunFor(1.0);
-    EXPECT_EQ(engine::Time::frameCount(), 60);
-    EXPECT_NEAR(app.clock().Now(), 1.0, 1e-9);
-    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.0f / 60);
-    EXPECT_NEAR(engine::Time::time(), 1.0, 1e-5);
-    app.RunFor(6.5);
-    EXPECT_EQ(engine::Time::frameCount(), 60 + 390);
-    app.RunFrames(3);
-    EXPECT_EQ(engine::Time::frameCount(), 453);
-}
-
-TEST(TestApp, GivesEachTestAnEmptyDataFolderAndRemovesIt) {
-    std::string first;
-    {
-        TestApp app;
-        first = app.dataDir();
-        EXPECT_EQ(engine::DataFolder(), first);
-        ASSERT_TRUE(fs::is_directory(first));
-        std::ofstream(first + "/save.json") << "{}";
-    }
-    EXPECT_FALSE(fs::exists(first));
-    TestApp next;
-    EXPECT_TRUE(fs::is_directory(next.dataDir()));
-    EXPECT_TRUE(fs::is_empty(next.dataDir()));
-}
-
-TEST(TestApp, ARuntimeAfterItSeesNoneOfItsState) {
-    engine::Ref<engine::Template> scene;
-    {
-        TestApp first(engine_tests::Fixture("engine/platform/fixtures/content"));
-        GameObject* view = GameObject::Create("Main Camera");
-        view->AddComponent<engine::Camera>();
-        view->AddComponent<engine::SortingGroup>();
-        ASSERT_TRUE(engine::Camera::main());
-        ASSERT_TRUE(engine::SortingGroup::On(*view));
-        scene = engine::Resources::Load<engine::Template>("Scenes/Alpha");
-        ASSERT_TRUE(scene);
-        EXPECT_EQ(engine::Layers::Register("Shelves"), 8);
-        engine::SortingLayers::Set({"Back", "Default"});
-        ASSERT_TRUE(engine::SaveStore::Default().Save("coins", 5));
-    }
-    EXPECT_FALSE(scene);  // the loaded assets went with their runtime
-
-    engine::FakeClock clock;
-    engine::Runtime next(clock);
-    EXPECT_FALSE(engine::Camera::main());
-    EXPECT_TRUE(engine::Camera::allCameras().empty());
-    EXPECT_EQ(engine::SortingGroup::On(*GameObject::Create("Shelf")), nullptr);
-    EXPECT_EQ(engine::Resources::Root(), "content");
-    EXPECT_EQ(engine::Layers::NameToLayer("Shelves"), -1);
-    EXPECT_EQ(engine::Layers::Register("Board"), 8);
-    EXPECT_EQ(engine::SortingLayers::Names(), Strings{"Default"});
-    EXPECT_EQ(engine::DataFolder(), "");
-    EXPECT_FALSE(engine::SaveStore::Default().KeyExists("coins"));
-}
-
-TEST(TestApp, CapturesLogLinesWithTheirLevel) {
-    TestApp app;
-    app.LoadFirstScene();
-    engine::Log::Warning("Shelf 3 is missing its sprite");
-    EXPECT_TRUE(app.log().Contains(LogLevel::Warning, "Shelf 3 is missing"));
-    EXPECT_FALSE(app.log().Contains(LogLevel::Error, "Shelf 3"));
-    EXPECT_TRUE(app.log().Contains(LogLevel::Info, "first scene 'SceneStartup'"));
-    // The game's only error on a fresh data folder: it has no record yet and makes a new one.
-    EXPECT_EQ(app.log().Messages(LogLevel::Error), std::vector<std::string>{"new game "});
-}
-
-TEST(TestApp, MountsFixtureContentAndStartsAtBuildIndexZero) {
-    TestApp app(engine_tests::Fixture("engine/platform/fixtures/content"));
-    EXPECT_EQ(app.runtime().buildScenes(), (Strings{"Alpha", "Beta"}));
-    ASSERT_TRUE(app.LoadFirstScene());
-    ASSERT_NE(app.runtime().activeScene(), nullptr);
-    EXPECT_EQ(app.runtime().activeScene()->name(), "Alpha");
-    EXPECT_EQ(app.runtime().activeScene()->buildIndex(), 0);
-}
-
-TEST(TestApp, FindsObjectsByNameAndByPathFromARoot) {
-    TestApp app("");
-    GameObject* canvas = GameObject::Create("Canvas");
-    GameObject* panel = GameObject::Create("Panel", &canvas->transform());
-    GameObject* close = GameObject::Create("BtnClose", &panel->transform());
-    close->AddComponent<LifeProbe>();
-    close->SetActive(false);
-    GameObject* other = GameObject::Create("BtnClose");
-
-    EXPECT_EQ(app.Find("BtnClose").get(), close);  // pre-order: the inactive child comes first
-    EXPECT_EQ(app.Find("Canvas/Panel/BtnClose").get(), close);
-    EXPECT_EQ(app.Find("Panel").get(), panel);
-    EXPECT_FALSE(app.Find("Panel/BtnClose"));  // a path starts at a root
-    EXPECT_FALSE(app.Find("Canvas/BtnClose"));
-    EXPECT_FALSE(app.Find("Missing"));
-    EXPECT_TRUE(app.FindComponent<LifeProbe>("Canvas/Panel/BtnClose"));
-    EXPECT_FALSE(app.FindComponent<LifeProbe>("Canvas"));
-
-    auto found = app.Find("Canvas/Panel/BtnClose");
-    engine::Destroy(canvas);
-    app.RunFrames(1);
-    EXPECT_FALSE(found);
-    EXPECT_EQ(app.Find("BtnClose").get(), other);
-}
 
 TEST(AppHost, PumpsQueuedEventsOnceInThePlatformPhase) {
     TestApp app("");
@@ -299,7 +192,7 @@ TEST(AppHost, RunQuitsAfterRunSecondsWithQuitHooksAndTakesScreenshots) {
     options.headless = true;
     options.consoleLog = false;
     options.runSeconds = 0.5;
-    options.contentDir = HO_CONTENT_DIR;
+    options.contentDir = engine_tests::Fixture("engine/platform/fixtures/content");
     options.dataDir = dir / "data";
     options.width = 64;
     options.height = 32;

@@ -31,6 +31,7 @@ protected:
     LocalNotifications& Restart() {
         runtime.reset();
         runtime = std::make_unique<engine::Runtime>(clock);
+        engine::SetDataFolder(folder.path());  // the data folder belongs to its runtime
         return service();
     }
     OrderedJson File() const { return OrderedJson::parse(ReadText(LocalNotifications::FilePath())); }

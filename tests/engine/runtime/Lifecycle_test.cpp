@@ -298,5 +298,98 @@ TEST(Lifecycle, DuplicateDestroyedInItsOwnAwakeGetsOnlyItsAwakeCallsAndOnDestroy
     }
 }
 
+// Counts each per-frame hook at two levels of a class hierarchy.
+class Counted : public Component {
+public:
+    int base[kHookCount] = {};
+
+protected:
+    void FixedUpdate() override { ++base[size_t(Hook::FixedUpdate)]; }
+    void Update() override { ++base[size_t(Hook::Update)]; }
+    void LateUpdate() override { ++base[size_t(Hook::LateUpdate)]; }
+};
+
+// Overrides nothing of its own: a class below it that calls Between::Update() gets Counted's.
+class Between : public Counted {};
+
+class Derived : public Between {
+public:
+    int own[kHookCount] = {};
+
+protected:
+    void FixedUpdate() override {
+        Between::FixedUpdate();
+        ++own[size_t(Hook::FixedUpdate)];
+    }
+    void Update() override {
+        Between::Update();
+        ++own[size_t(Hook::Update)];
+    }
+    void LateUpdate() override {
+        Between::LateUpdate();
+        ++own[size_t(Hook::LateUpdate)];
+    }
+};
+
+class OnlyStart : public Component {
+protected:
+    void Start() override {}
+};
+
+// Whether a class derived from Base may write Base::Update() in its own Update.
+template <class Base>
+struct CallsBaseUpdate : Base {
+    static constexpr bool Compiles() {
+        return requires(CallsBaseUpdate & self) {
+            self.Base::Update();
+        };
+    }
+};
+
+// Component's own Update only marks the hook unused, which would drop the caller from the Update
+// list after its first frame; reaching it from a derived class must not compile.
+static_assert(!CallsBaseUpdate<Component>::Compiles());
+static_assert(!CallsBaseUpdate<OnlyStart>::Compiles());
+static_assert(CallsBaseUpdate<Counted>::Compiles());
+static_assert(CallsBaseUpdate<Between>::Compiles());
+
+// The game reaches objects' bookkeeping only through GameObject and Component.
+template <class R>
+constexpr bool kBookkeepingReachable = requires(R& rt, Component& c) {
+    rt.Register(c);
+}
+|| requires(R& rt, GameObject& go) {
+    rt.WakeTree(go);
+}
+|| requires(R& rt, Component& c) {
+    rt.lifecycle().Register(c);
+}
+|| requires(R& rt, Component& c) {
+    rt.lifecycle().SyncEnabled(c);
+}
+|| requires(R& rt, GameObject& go) {
+    rt.lifecycle().WakeTree(go);
+}
+|| requires(R& rt, GameObject& go) {
+    rt.lifecycle().OnDeactivated(go);
+}
+|| requires(R& rt) {
+    rt.lifecycle().RunHook(Hook::Update);
+};
+static_assert(!kBookkeepingReachable<Runtime>);
+static_assert(requires(Runtime & rt, GameObject& go) { rt.Destroy(&go); });
+
+TEST(Lifecycle, AnOverrideThatCallsItsBaseHookKeepsGettingEveryFrame) {
+    World w;
+    auto* d = static_cast<Derived*>(w.Root("D").AddComponent(std::make_unique<Derived>()));
+    w.Step(6);  // frame 1 runs Start; frames 2 to 6 hold one fixed step each (1/60 s frames)
+    for (size_t k = 0; k < kHookCount; ++k) {
+        SCOPED_TRACE(k);
+        int expected = Hook(k) == Hook::FixedUpdate ? 5 : 6;
+        EXPECT_EQ(d->own[k], expected);
+        EXPECT_EQ(d->base[k], expected);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -123,6 +123,31 @@ TEST(Transform, ReparentingMovesTheSubtreeToTheParentsSceneAndActivity) {
     EXPECT_EQ(w.Take(), (Lines{"y.OnDisable", "y.OnEnable"}));
 }
 
+TEST(Transform, ParentingUnderItselfOrItsOwnDescendantIsRefused) {
+    World w;
+    GameObject& x = w.Root("X");
+    GameObject& y = w.Child(x, "Y");
+    GameObject& z = w.Child(y, "Z");
+    for (GameObject* target : {&x, &y, &z}) {
+        SCOPED_TRACE(target->name);
+        w.lines->Clear();
+        x.transform().SetParent(&target->transform());
+        EXPECT_EQ(w.lines->Count(LogLevel::Error), 1);
+        EXPECT_EQ(x.parent(), nullptr);
+        EXPECT_EQ(&w.Get("X/Y/Z"), &z);
+    }
+}
+
+// Re-parenting goes through Transform::SetParent only, which refuses a cycle.
+template <class R>
+constexpr bool kReparentReachable = requires(R& rt, GameObject& go) {
+    rt.Reparent(go, nullptr);
+}
+|| requires(R& rt, GameObject& go) {
+    rt.sceneLoader().Reparent(go, nullptr);
+};
+static_assert(!kReparentReachable<Runtime>);
+
 TEST(Transform, SiblingOrderAndFindByPath) {
     World w;
     GameObject& root = w.Root("Root");

@@ -1,10 +1,8 @@
 #include "engine/text/Localization.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/data/Fields.h"
@@ -16,6 +14,9 @@
 #include "engine/text/LocalizeText.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/text/StringTable.h"
+#include "support/Files.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace engine_tests {
 namespace {
@@ -29,28 +30,17 @@ using engine::LogLevel;
 class LocalizationTest : public testing::Test {
 protected:
     LocalizationTest() {
-        char pattern[] = "/tmp/text_test_XXXXXX";
-        dir = mkdtemp(pattern);
         Write("Locales.json",
               R"({"locales": [{"code": "en", "name": "English"}, {"code": "fr", "name": "Français"},
                                               {"code": "de", "name": "Deutsch"}]})");
         Write("Interface/en.json",
               R"({"Chapter": "Chapter {0}", "Close": "Close", "Found": "{0}/{1} found"})");
         Write("Interface/fr.json", R"({"Chapter": "Chapitre {0}", "Found": "{0} sur {1}"})");
-        engine::Log::AddSink(log);
         runtime = std::make_unique<engine::Runtime>(clock);
     }
-    ~LocalizationTest() override {
-        runtime.reset();
-        engine::Log::RemoveSink(log);
-        std::filesystem::remove_all(dir);
-    }
+    ~LocalizationTest() override { runtime.reset(); }
 
-    void Write(const std::string& name, const std::string& text) {
-        std::filesystem::path path = dir + "/" + name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { WriteText(folder / name, text); }
     void Frame() {
         clock.Advance(1.0 / 60);
         runtime->Frame();
@@ -63,9 +53,10 @@ protected:
         log->Clear();
     }
 
+    TempFolder folder;
+    std::string dir = folder.path();
+    LogCapture log;
     engine::FakeClock clock;
-    std::string dir;
-    std::shared_ptr<engine::CaptureLogSink> log = std::make_shared<engine::CaptureLogSink>();
     std::unique_ptr<engine::Runtime> runtime;
 };
 

@@ -2,9 +2,6 @@
 // map object under it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/touch/TouchInput.h"
@@ -13,21 +10,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "support/TestApp.h"
 
 namespace engine {
 namespace {
 
 TEST(TouchThroughInterface, ATapOnAButtonOverAMapObjectClicksAndSelectsNothing) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    FakeClock clock;
-    Runtime rt{clock};
-    rt.Service<UiSystem>();
+    engine_tests::TestApp app;
+    Runtime& rt = app.runtime();
     TouchSystem& touch = rt.Service<TouchSystem>();
-    InputSystem& input = rt.Service<InputSystem>();
-    auto step = [&] {
-        clock.Advance(1.0 / 60.0);
-        rt.Frame();
-    };
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = Camera::kMainCameraTag;
@@ -56,20 +47,19 @@ TEST(TouchThroughInterface, ATapOnAButtonOverAMapObjectClicksAndSelectsNothing) 
     auto c = btnObj->AddComponent<Button>()->onClick.Connect([&] { ++clicks; });
     int selections = 0;
     auto s = touch.onAnySelected.Connect([&](TouchSelectable&) { ++selections; });
-    step();
+    app.RunFrames(1);
 
-    Vec2 centre = cam->GetComponent<Camera>()->WorldToScreenPoint({0, 0, 0}).xy();
-    input.Inject({PointerPhase::Down, 0, centre});
-    step();
+    Vec2 centre = app.ScreenPoint(covered->gameObject());
+    app.Press(centre);
+    app.RunFrames(1);
     EXPECT_FALSE(covered->isSelected());
-    input.Inject({PointerPhase::Up, 0, centre});
-    step();
+    app.Release(centre);
+    app.RunFrames(1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(selections, 0);
 
-    Vec2 below = cam->GetComponent<Camera>()->WorldToScreenPoint({0, -3, 0}).xy();
-    input.Inject({PointerPhase::Down, 0, below});
-    step();
+    app.Press(app.ScreenPoint(open->gameObject()));
+    app.RunFrames(1);
     EXPECT_TRUE(open->isSelected());
     EXPECT_EQ(clicks, 1);
 }
