@@ -13,6 +13,9 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/runtime/Layers.h"
+#include "engine/touch/TouchSelectable.h"
 #include "level/SpawnManager.h"
 #include "level_screen/ItemBarController.h"
 #include "support/TestApp.h"
@@ -25,7 +28,7 @@ namespace fs = std::filesystem;
 // Map 1: episode 1 (Cup 1, Pen 1); episode 2 (A 2, B 1, C 3). Cards for maps 1 and 2.
 inline std::string WriteContent(const engine_tests::TempFolder& dir) {
     level_tests::WriteLevelContent(dir);
-    level_tests::WriteFile(dir / "Database/LevelDataBase/Map1.json", R"({"type": "LevelDatabase", "fields": {
+    engine_tests::WriteText(dir / "Database/LevelDataBase/Map1.json", R"({"type": "LevelDatabase", "fields": {
       "mapData": [
         {"level": "Level 1", "allItemCount": 2, "listItem": [{"itemName": "Cup", "itemCount": 1},
                                                             {"itemName": "Pen", "itemCount": 1}]},
@@ -33,14 +36,15 @@ inline std::string WriteContent(const engine_tests::TempFolder& dir) {
                                                             {"itemName": "B", "itemCount": 1},
                                                             {"itemName": "C", "itemCount": 3}]}]}})");
     for (int m = 1; m <= 2; ++m)
-        level_tests::WriteFile(dir / ("Database/MapCellData/Map " + std::to_string(m) + ".json"),
-                               R"({"type": "MapCellDataSO", "fields": {"mapIndex": )" + std::to_string(m) +
-                                   R"(, "levelRequired": 2, "mapName": "Town"}})");
+        engine_tests::WriteText(dir / ("Database/MapCellData/Map " + std::to_string(m) + ".json"),
+                                R"({"type": "MapCellDataSO", "fields": {"mapIndex": )" + std::to_string(m) +
+                                    R"(, "levelRequired": 2, "mapName": "Town"}})");
     for (const char* part : {"LevelScreen", "Sprites/LevelScreen"}) {
         fs::create_directories(dir / part);
         fs::copy(std::string(HO_CONTENT_DIR) + "/" + part, dir / part, fs::copy_options::recursive);
     }
-    level_tests::WriteFile(dir / "TestBar.json", R"({"name": "Canvas", "transform": {"type": "RectTransform"},
+    engine_tests::WriteText(dir / "TestBar.json",
+                            R"({"name": "Canvas", "transform": {"type": "RectTransform"},
       "components": [{"type": "Canvas"}],
       "children": [
         {"name": "List", "transform": {"type": "RectTransform", "sizeDelta": [600, 250], "anchoredPosition": [0, -700]},
@@ -55,8 +59,8 @@ inline std::string WriteContent(const engine_tests::TempFolder& dir) {
 class LevelScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        level_tests::RegisterLevelLayers();
-        level_tests::MakeCamera();
+        game_tests::RegisterLevelLayers();
+        game_tests::MakeCamera();
         engine::GameObject* go = engine::GameObject::Create("Spawner");
         go->SetActive(false);  // only its record is used
         spawner = engine::Ref<game::SpawnManager>(go->AddComponent<game::SpawnManager>());
@@ -86,7 +90,7 @@ protected:
         s->DeselectSelf();
     }
     game::Item& Object(const std::string& name) {
-        return *level_tests::MakeItem(name, {0, 0, 0}, ++ids_, true);
+        return *game_tests::MakeItem(name, {0, 0, 0}, ++ids_, true);
     }
     engine::TouchSelectable& Coin() {
         auto* go = engine::GameObject::Create("Coin");

@@ -52,7 +52,7 @@ protected:
         LevelScreenTest::SetUp();
         record().currentMap = 1;
         record().currentLevel = 2;
-        level_tests::WriteFile(content / "Screen.json", kScreen);
+        engine_tests::WriteText(content / "Screen.json", kScreen);
         engine::Instantiate(engine::Resources::Load<engine::Template>("Screen"));
         screen = game::UIGame::instance;
         ASSERT_TRUE(screen);
