@@ -15,6 +15,15 @@ GameData::GameData()
     itemCollection.reserve(kItemCollectionCapacity);
 }
 
+MapData& GameData::MapRecord(int mapIndex) {
+    for (MapData& m : mapDatas)
+        if (m.mapIndex == mapIndex) return m;
+    MapData& made = mapDatas.emplace_back();
+    made.mapIndex = mapIndex;
+    made.currentLv = 1;
+    return made;
+}
+
 void GameData::Fields(engine::Fields& f) {
     f("itemFoundLists", itemFoundLists);
     f("itemCollection", itemCollection);

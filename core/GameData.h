@@ -58,6 +58,9 @@ public:
 
     GameData();
 
+    // The progress record of map mapIndex (from 1), appended when the list has none.
+    MapData& MapRecord(int mapIndex);
+
     // Every field under its own name, in declaration order.
     void Fields(engine::Fields& f);
 };

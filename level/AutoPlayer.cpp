@@ -1,9 +1,14 @@
 #include "level/AutoPlayer.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "core/DataManager.h"
 #include "core/GameData.h"
+#include "core/LoadSceneManager.h"
+#include "core/MapCellDataSO.h"
+#include "core/Popup.h"
 #include "core/ResManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
@@ -11,21 +16,65 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
-#include "engine/touch/TouchSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "level/InteractableItem.h"
 #include "level/Item.h"
+#include "level/Key.h"
 #include "level/SpawnManager.h"
-#include "level_screen/ItemCompass.h"
-#include "level_screen/ItemHint.h"
-#include "level_screen/ItemMagnet.h"
+#include "level_screen/ItemBarController.h"
+#include "level_screen/UIGame.h"
 
 namespace game {
 
 namespace {
 constexpr int kTapPointer = 0;  // the mouse: one finger at a time
+
+constexpr float kSceneChangeSeconds = 1.5f;
+constexpr int kMaxPresses = 12;  // presses on one popup before it is closed outright
+
+// Button names the level end's popups use for their ways on.
+const std::vector<std::string> kCloseNames{"BtnClose", "btnClose", "Close", "BtnContinue", "BtnNoThanks"};
+const std::vector<std::string> kNextEpisodeNames{"nextEpsBtn", "BtnNextEps", "NextEps"};
+const std::vector<std::string> kNextMapNames{"btnNextMap", "BtnNextMap", "NextMap"};
+
+// A live, pressable button below root whose object has one of names (or, with prefix, starts with it).
+engine::Button* FindButton(engine::GameObject& root, const std::vector<std::string>& names,
+                           bool prefix = false) {
+    for (engine::Button* b : root.GetComponentsInChildren<engine::Button>()) {
+        if (!b->interactable || !b->gameObject().activeInHierarchy()) continue;
+        for (const std::string& n : names) {
+            const std::string& name = b->gameObject().name;
+            if (prefix ? name.rfind(n, 0) == 0 : name == n) return b;
+        }
+    }
+    return nullptr;
+}
+
+GameData* Record() {
+    auto dm = DataManager::instance;
+    return dm && dm->gameData && !dm->isEventMap ? dm->gameData.get() : nullptr;
+}
+
+// The episode just won was the map's last one and there is a next map to go to.
+bool NextMapDue() {
+    GameData* data = Record();
+    if (!data) return false;
+    auto lists = ResManager::GetLevelDatabaseByIndex(data->currentMap);
+    auto next = ResManager::GetMapCellDataByIndex(data->currentMap + 1);
+    return lists && next && next->levelRequired > 0 && data->currentLevel > int(lists->mapData.size());
+}
+
+// A point of the map the player can tap: in view and not under the level screen's bars.
+bool Tappable(const engine::Camera& cam, engine::Vec2 world) {
+    if (!cam.viewBounds().Contains(world)) return false;
+    engine::Vec3 screen = cam.WorldToScreenPoint({world.x, world.y, 0});
+    return !engine::UiSystem::Get().IsPointerOverInterface(screen.xy());
+}
 
 engine::Bounds BoxOf(const engine::Component& c) {
     if (auto* col = c.GetComponent<engine::Collider2D>()) return col->bounds();
@@ -49,17 +98,11 @@ engine::Connection AutoPlayer::JoinEachLevel(engine::Runtime& runtime) {
 void AutoPlayer::Fields(engine::Fields& f) {
     f("interval", interval);
     f("panStep", panStep);
-    f("boosterEvery", boosterEvery);
 }
 
 void AutoPlayer::Update() {
-    if (done_) return;
-    boosterWait_ += engine::Time::deltaTime();
-    if (boosterWait_ >= boosterEvery) {
-        boosterWait_ = 0;
-        UseBooster();
-    }
     wait_ -= engine::Time::deltaTime();
+    sinceBooster_ += engine::Time::deltaTime();
     if (wait_ > 0) return;
     wait_ = interval;
     Move();
@@ -69,6 +112,16 @@ void AutoPlayer::Move() {
     auto spawner = SpawnManager::instance;
     engine::Ref<engine::Camera> cam = engine::Camera::main();
     if (!spawner || !cam || !spawner->loadFinished()) return;
+    if (PassPopup()) {
+        sinceWin_ = 0;
+        return;
+    }
+    if (done_) {
+        sinceWin_ += interval;
+        auto bar = ItemBarController::instance;
+        if (!movedOn_ && bar && bar->winStarted() && sinceWin_ >= levelEndWait) MoveOnAfterWin();
+        return;
+    }
     const int foundNow = int(spawner->currentLvItemFoundList.itemFoundIdList.size());
     if (foundNow != found_) {
         found_ = foundNow;
@@ -81,18 +134,22 @@ void AutoPlayer::Move() {
         engine::Log::Info("autoplay: episode done");
         return;
     }
-    const engine::Bounds view = cam->viewBounds();
+    if (sinceBooster_ >= boosterEvery) {
+        sinceBooster_ = 0;
+        PressBooster();
+    }
+    if (TapKeyInView()) return;
     for (const auto& item : spawner->spawnedItemList) {
         if (!item || !item->gameObject().activeInHierarchy() || !Wanted(item->gameObject().name)) continue;
         engine::Bounds box = BoxOf(*item);
-        if (view.Contains(box.center()) && !UnderInterface(box.center())) return Tap(box.center());
+        if (Tappable(*cam, box.center())) return Tap(box.center());
     }
     const int n = int(spawner->interactableList.size());
     for (int k = 0; k < n; ++k) {
         const auto& container = spawner->interactableList[size_t((containerTurn_ + k) % n)];
         if (!container || !container->gameObject().activeInHierarchy()) continue;
         engine::Bounds box = BoxOf(*container);
-        if (view.Contains(box.center()) && !UnderInterface(box.center())) {
+        if (Tappable(*cam, box.center())) {
             containerTurn_ = (containerTurn_ + k + 1) % n;  // the next tap tries the next one
             return Tap(box.center());
         }
@@ -100,26 +157,84 @@ void AutoPlayer::Move() {
     PanTowardsNearest();
 }
 
-void AutoPlayer::UseBooster() {
-    auto dm = DataManager::instance;
-    if (!dm || !dm->gameData) return;
-    const GameData& data = *dm->gameData;
-    // A press with no use left would open the purchase popup: only press what the record holds.
-    Booster* booster = nullptr;
-    switch (boosterTurn_++ % 3) {
-        case 0:
-            if (data.hintNum > 0) booster = engine::FindObjectOfType<ItemHint>();
+bool AutoPlayer::PassPopup() {
+    Popup* open = nullptr;
+    for (Popup* p : engine::FindObjectsOfType<Popup>())
+        if (!p->hiding()) open = p;  // the last is on top
+    if (!open) return false;
+    if (open->GetInstanceID() != popupId_) {
+        popupId_ = open->GetInstanceID();
+        presses_ = 0;
+    }
+    engine::GameObject& root = open->gameObject();
+    engine::Button* press = nullptr;
+    const GameData* data = Record();
+    switch (open->PopupName) {
+        case PopupName::PopupGiftWin:
+            if (data && data->key > 0) press = FindButton(root, {"Gift", "Box", "ElementGiftWin"}, true);
+            if (!press) press = FindButton(root, kCloseNames);
             break;
-        case 1:
-            if (data.magNum > 0) booster = engine::FindObjectOfType<ItemMagnet>();
+        case PopupName::PopupReward:
+            press = FindButton(root, kCloseNames);
+            break;
+        case PopupName::PopupWin:
+            if (NextMapDue()) press = FindButton(root, kNextMapNames);
+            if (!press) press = FindButton(root, kNextEpisodeNames);
             break;
         default:
-            if (data.compassNum > 0) booster = engine::FindObjectOfType<ItemCompass>();
             break;
     }
-    if (!booster || !booster->button() || !booster->button()->IsInteractable()) return;
-    engine::Log::Info("autoplay: booster ", booster->gameObject().name);
-    booster->button()->Click();
+    if (press && ++presses_ <= kMaxPresses) {
+        engine::Log::Info("autoplay: presses ", press->gameObject().name, " on ",
+                          PopupNameText(open->PopupName));
+        press->Click();
+    } else if (open->PopupName != PopupName::PopupWin) {
+        engine::Log::Info("autoplay: closes ", PopupNameText(open->PopupName));
+        open->Hide();
+    } else if (++presses_ > kMaxPresses) {
+        // A win popup with no way on that it recognises: close it and go on as its next episode would.
+        open->Hide();
+        MoveOnAfterWin();
+    }
+    return true;
+}
+
+bool AutoPlayer::TapKeyInView() {
+    auto spawner = SpawnManager::instance;
+    engine::Ref<engine::Camera> cam = engine::Camera::main();
+    for (const auto& key : spawner->keyList) {
+        if (!key || !key->gameObject().activeInHierarchy()) continue;
+        auto* selectable = key->GetComponent<engine::TouchSelectable>();
+        if (!selectable || !selectable->enabled()) continue;
+        engine::Bounds box = BoxOf(*key);
+        if (!Tappable(*cam, box.center())) continue;
+        Tap(box.center());
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::PressBooster() {
+    auto screen = UIGame::instance;
+    if (!screen || screen->boosterButtons.empty()) return;
+    const auto& slot = screen->boosterButtons[size_t(boosterTurn_++ % int(screen->boosterButtons.size()))];
+    if (!slot) return;
+    auto* button = slot->GetComponent<engine::Button>();
+    if (button && button->interactable && slot->gameObject().activeInHierarchy()) button->Click();
+}
+
+void AutoPlayer::MoveOnAfterWin() {
+    GameData* data = Record();
+    auto loader = LoadSceneManager::Instance();
+    if (!data || !loader) return;
+    movedOn_ = true;
+    if (NextMapDue()) {
+        data->currentMap += 1;
+        data->currentLevel = std::max(1, data->MapRecord(data->currentMap).currentLv);
+    }
+    engine::Log::Info("autoplay: no level-end popup; on to map ", data->currentMap, ", episode ",
+                      data->currentLevel);
+    loader->LoadScene(LoadSceneManager::kScenePlay, kSceneChangeSeconds, false);
 }
 
 bool AutoPlayer::Wanted(const std::string& name) {
@@ -134,12 +249,6 @@ bool AutoPlayer::Wanted(const std::string& name) {
         }
     }
     return wanted_.empty() || wanted_.count(name) > 0;
-}
-
-bool AutoPlayer::UnderInterface(engine::Vec2 world) const {
-    engine::Ref<engine::Camera> cam = engine::Camera::main();
-    return cam &&
-           engine::TouchSystem::Get().IsOverInterface(cam->WorldToScreenPoint({world.x, world.y, 0}).xy());
 }
 
 void AutoPlayer::Tap(engine::Vec2 world) {

@@ -3,9 +3,13 @@
 // players): every few tenths of a second of game time it taps, through the input layer's scripted
 // touches, a shown hidden object inside the view that the episode's find list asks for (any, when the
 // episode has no list), else a container in view, else moves the camera towards the nearest object
-// left (off it, when that one is not shown yet). Logs "autoplay: found N" and, once nothing is left,
-// "autoplay: episode done". Every boosterEvery seconds it presses the next booster button in turn (light
-// bulb, magnet, compass) when the scene has that button and the record a use of it.
+// left (off it, when that one is not shown yet); it picks up the keys in view and now and then presses a
+// booster button. Logs "autoplay: found N" and, once nothing is left, "autoplay: episode done".
+// A popup over the level is passed as a player would: the level end's gift boxes are opened while keys
+// last and closed, the multiplier closed, the win popup's next episode taken until the map's last
+// episode, then its next map; any other popup (rate prompt, reminder, booster introduction or purchase)
+// is closed. When the level end's popups do not exist, it goes on to the next episode or map itself.
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -28,9 +32,10 @@ public:
     // While the connection lives, a player joins each level scene as it loads.
     static engine::Connection JoinEachLevel(engine::Runtime& runtime);
 
-    float interval = 0.3f;   // seconds of game time between moves
-    float panStep = 2.0f;    // world units the camera moves per move
-    float boosterEvery = 6;  // seconds of game time between booster presses
+    float interval = 0.3f;    // seconds of game time between moves
+    float panStep = 2.0f;     // world units the camera moves per move
+    float boosterEvery = 20;  // seconds of game time between booster presses
+    float levelEndWait = 3;   // seconds after the win with no popup before it moves on by itself
 
     int found() const { return found_; }
     bool done() const { return done_; }
@@ -43,11 +48,14 @@ protected:
 private:
     void Move();
     void Tap(engine::Vec2 world);
-    // A tap there would land on a button, not on the map.
-    bool UnderInterface(engine::Vec2 world) const;
     bool PanTowardsNearest();
     bool Wanted(const std::string& name);
-    void UseBooster();
+    // A popup is open: it has been handled (true) or must be waited for.
+    bool PassPopup();
+    bool TapKeyInView();
+    void PressBooster();
+    // The level end without its popups: the next episode, or the next map after the map's last one.
+    void MoveOnAfterWin();
 
     bool listRead_ = false;
     std::set<std::string> wanted_;  // picture names of the episode's find list
@@ -55,8 +63,12 @@ private:
     int found_ = 0;
     bool done_ = false;
     int containerTurn_ = 0;
-    float boosterWait_ = 0;
+    float sinceBooster_ = 0;
     int boosterTurn_ = 0;
+    float sinceWin_ = 0;
+    bool movedOn_ = false;
+    uint64_t popupId_ = 0;  // the popup being passed
+    int presses_ = 0;       // presses on it so far
 };
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/runtime/GameObject.h"
+#include "level_screen/ItemCellView.h"
 
 namespace game {
 
 void FloatingTextUI::Fields(engine::Fields& f) {
     f("waitTime", waitTime);
+    f("cellView", cellView);
 }
 
 void FloatingTextUI::Show() {
@@ -20,12 +22,16 @@ void FloatingTextUI::Hide() {
 }
 
 void FloatingTextUI::OnEnable() {
-    StartRoutine(PopupKill());
+    StartRoutine(PopupKill(waitTime));
 }
 
-engine::Routine FloatingTextUI::PopupKill() {
-    co_await engine::WaitSeconds(waitTime);
-    gameObject().SetActive(false);
+engine::Routine FloatingTextUI::PopupKill(float wait) {
+    co_await engine::WaitSeconds(wait);
+    // Hiding the label stops this routine, so one closed early never closes a later one.
+    if (cellView)
+        cellView->CellButton_Clicked();
+    else
+        gameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The coin flight, plainly: a small object tweened to the top-left corner of the view, where the coin
-// counter stands. Stands in for the particle flight to the counter until that lands with the key
-// flight; only FlyCoins calls it.
+// The coin flight, plainly: a small object tweened to the coin counter's icon (the top-left corner of
+// the view when the screen has none). Stands in for the particle flight to the counter; only FlyCoins
+// calls it.
 #include <functional>
 
 #include "engine/render/Camera.h"
@@ -19,7 +19,10 @@ void UIGame::FlyCoins(engine::Vec3 from, std::function<void()> onArrive) {
     engine::GameObject* flight = engine::GameObject::Create("CoinFlight");
     flight->transform().SetPosition(from);
     engine::Vec3 to = from;
-    if (engine::Ref<engine::Camera> cam = engine::Camera::main()) {
+    if (coinImage) {
+        to = coinImage->transform().position();
+        to.z = from.z;
+    } else if (engine::Ref<engine::Camera> cam = engine::Camera::main()) {
         engine::Bounds view = cam->viewBounds();
         to = {view.min.x, view.max.y, from.z};
     }

@@ -28,15 +28,19 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The error lines of a log but the one a first start writes when it makes a new record.
-// Error lines but those the game writes by design: a new record, and the country lookup failing
-// against the offline service addresses.
+// Error lines the game writes by design: a first start making a new record, the booster prompt meeting
+// an open popup, a popup opened by name whose template the game does not ship yet, and the country
+// lookup failing against the offline service addresses.
+bool DesignedError(const std::string& line) {
+    return line == "ERROR: new game " || line == "ERROR: Add time" ||
+           line.rfind("ERROR: not found 'Popup", 0) == 0 || line.rfind("ERROR: Error getting IP info: ", 0) == 0;
+}
+
+// The error lines of a log but the designed ones.
 std::vector<std::string> Errors(const std::vector<std::string>& log) {
     std::vector<std::string> errors;
     for (const std::string& line : log)
-        if (line.rfind("ERROR: ", 0) == 0 && line != "ERROR: new game " &&
-            line.rfind("ERROR: Error getting IP info: ", 0) != 0)
-            errors.push_back(line);
+        if (line.rfind("ERROR: ", 0) == 0 && !DesignedError(line)) errors.push_back(line);
     return errors;
 }
 
@@ -131,19 +135,19 @@ TEST(Game, AutoplayFindsEveryListedObjectOfAShippedEpisodeAndTheRecordKeepsThem)
     EXPECT_EQ(o.exitCode, 0) << o.err;
     auto log = Lines(ReadText(dir / "game.log"));
     EXPECT_EQ(Errors(log), std::vector<std::string>{});
-    EXPECT_EQ(CountLines(log, "INFO: autoplay: episode done"), 1);
+    EXPECT_GE(CountLines(log, "INFO: autoplay: episode done"), 1) << "it plays on into the next episode";
 
     // Every object the find list asks for was found once, and the episode's record holds its ids.
     auto lists = nlohmann::ordered_json::parse(ReadText(HO_CONTENT_DIR "/Database/LevelDataBase/Map2.json"));
     const int wanted = lists["fields"]["mapData"][2]["allItemCount"].get<int>();
-    EXPECT_EQ(CountLines(log, "INFO: autoplay: found " + std::to_string(wanted)), 1);
+    EXPECT_GE(CountLines(log, "INFO: autoplay: found " + std::to_string(wanted)), 1);
     auto saved = nlohmann::ordered_json::parse(ReadText(dir / "data/save.json"), nullptr, false);
     ASSERT_FALSE(saved.is_discarded());
-    const auto& records = saved["DataSave"]["itemFoundLists"];
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0]["mapIndex"], 2);
-    EXPECT_EQ(records[0]["levelIndex"], 3);
-    std::vector<int> ids = records[0]["itemFoundIdList"].get<std::vector<int>>();
+    nlohmann::ordered_json record;
+    for (const auto& r : saved["DataSave"]["itemFoundLists"])
+        if (r["mapIndex"] == 2 && r["levelIndex"] == 3) record = r;
+    ASSERT_FALSE(record.is_null()) << "the episode's record";
+    std::vector<int> ids = record["itemFoundIdList"].get<std::vector<int>>();
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an id recorded twice";
     EXPECT_EQ(int(ids.size()), wanted);

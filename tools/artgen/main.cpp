@@ -13,6 +13,7 @@
 #include "tools/artgen/InterfaceArt.h"
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/LevelLayouts.h"
+#include "tools/artgen/LevelScreenArt.h"
 #include "tools/artgen/LoadingArt.h"
 #include "tools/artgen/LoadingBackgrounds.h"
 #include "tools/artgen/MapArt.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     artgen::WriteBoosterArt(out);
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
+    artgen::WriteLevelScreenArt(out);
     artgen::WriteSoundArt(out);
     std::map<std::string, artgen::PictureSize> itemSizes;
     artgen::WriteItemArt(out, glyphs, itemSizes);
