@@ -288,9 +288,11 @@ void ItemBarController::EventWin() {
         if (!retry_.IsRunning()) retry_ = StartRoutine(RetryAfterNoInternet());
         return;
     }
-    AdvertisementManager::Instance()->ShowInterstitial([] {
-        if (auto p = PopupController::Instance()) p->ShowPopup(PopupName::PopupEventWin, true, 0);
-    });
+    AdvertisementManager::Instance()->ShowInterstitial(
+        [] {
+            if (auto p = PopupController::Instance()) p->ShowPopup(PopupName::PopupEventWin, true, 0);
+        },
+        nullptr, nullptr);
 }
 
 engine::Routine ItemBarController::RetryAfterNoInternet() {
