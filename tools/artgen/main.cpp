@@ -11,6 +11,7 @@
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
 #include "tools/artgen/ItemArt.h"
+#include "tools/artgen/LevelEndArt.h"
 #include "tools/artgen/LevelLayouts.h"
 #include "tools/artgen/LoadingArt.h"
 #include "tools/artgen/LoadingBackgrounds.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     }
     artgen::Output out(root);
     artgen::WriteInterfaceArt(out, glyphs);
+    artgen::WriteLevelEndArt(out);
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteSoundArt(out);
