@@ -76,6 +76,8 @@ void PopupGiftWin::Start() {
         shopClick_ = btnShop->onClick.Connect([this] {
             if (popupController) popupController->ShowPopup(PopupName::PopupShop, false, 0);
         });
+    for (const auto& box : giftTransforms)
+        if (box) box->giftWinManager = engine::Ref<PopupGiftWin>(this);  // a tap before the pop-in counts too
     if (!giftTransforms.empty())
         engine::Tween::DelayedCall(gameObject(), kPopInDelaySeconds, [this] { InitGiftAnimations(); });
     if (!AnyClosedBox()) ShowWayOut();  // nothing to open: never trapped
