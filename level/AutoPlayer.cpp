@@ -36,8 +36,9 @@ void AutoPlayer::Fields(engine::Fields& f) {
 
 void AutoPlayer::Update() {
     wait_ -= engine::Time::deltaTime();
-    if (wait_ > 0 || done_) return;
+    if (wait_ > 0) return;
     wait_ = interval;
+    if (PassLevelEnd() || done_) return;
     Move();
 }
 

@@ -4,7 +4,7 @@
 // touches, a shown hidden object inside the view that the episode's find list asks for (any, when the
 // episode has no list), else a container in view, else moves the camera towards the nearest object
 // left (off it, when that one is not shown yet). Logs "autoplay: found N" and, once nothing is left,
-// "autoplay: episode done".
+// "autoplay: episode done". Then it passes the level end's popups as a player would.
 #include <set>
 #include <string>
 
@@ -12,6 +12,9 @@
 #include "engine/runtime/Math.h"
 
 namespace game {
+
+class PopupGiftWin;
+class PopupWin;
 
 class AutoPlayer : public engine::Component {
 public:
@@ -31,6 +34,10 @@ private:
     void Tap(engine::Vec2 world);
     bool PanTowardsNearest();
     bool Wanted(const std::string& name);
+    // The level end's popups (AutoPlayerLevelEnd.cpp): true while one is open, after one press at most.
+    bool PassLevelEnd();
+    void PassGiftBoxes(PopupGiftWin& gifts);
+    void PassWin(PopupWin& win);
 
     bool listRead_ = false;
     std::set<std::string> wanted_;  // picture names of the episode's find list
