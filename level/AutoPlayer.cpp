@@ -105,6 +105,7 @@ void AutoPlayer::Update() {
     sinceBooster_ += engine::Time::deltaTime();
     if (wait_ > 0) return;
     wait_ = interval;
+    if (PassLevelEnd()) return;  // the level end's own popups first, then any other in Move
     Move();
 }
 

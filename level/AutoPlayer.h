@@ -23,6 +23,9 @@ class Runtime;
 
 namespace game {
 
+class PopupGiftWin;
+class PopupWin;
+
 class AutoPlayer : public engine::Component {
 public:
     // The app's command-line flag, with its line of help.
@@ -56,6 +59,10 @@ private:
     void PressBooster();
     // The level end without its popups: the next episode, or the next map after the map's last one.
     void MoveOnAfterWin();
+    // The level end's popups (AutoPlayerLevelEnd.cpp): true while one is open, after one press at most.
+    bool PassLevelEnd();
+    void PassGiftBoxes(PopupGiftWin& gifts);
+    void PassWin(PopupWin& win);
 
     bool listRead_ = false;
     std::set<std::string> wanted_;  // picture names of the episode's find list

@@ -12,6 +12,7 @@
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
 #include "tools/artgen/ItemArt.h"
+#include "tools/artgen/LevelEndArt.h"
 #include "tools/artgen/LevelLayouts.h"
 #include "tools/artgen/LevelScreenArt.h"
 #include "tools/artgen/LoadingArt.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     artgen::Output out(root);
     artgen::WriteInterfaceArt(out, glyphs);
     artgen::WriteBoosterArt(out);
+    artgen::WriteLevelEndArt(out);
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteLevelScreenArt(out);
