@@ -1,13 +1,30 @@
 #include "core/GameData.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "core/DateTimeUtility.h"
 #include "core/EnumNumberField.h"
+#include "engine/runtime/Log.h"
 
 namespace game {
 
 namespace {
 constexpr size_t kItemCollectionCapacity = 107;  // about the number of object pictures
+constexpr int kDailyBonusDays = 21;              // 21 once every day is paid
+
+// Sets value to fallback, with a warning, when it lies outside [low, high].
+void Clamp(const char* field, int& value, int low, int high, int fallback) {
+    if (value >= low && value <= high) return;
+    engine::Log::Warning("GameData: ", field, " ", value, " is out of range; set to ", fallback);
+    value = fallback;
 }
+
+void NotNegative(const char* field, int& value) {
+    Clamp(field, value, 0, std::numeric_limits<int>::max(), 0);
+}
+}  // namespace
 
 GameData::GameData()
     : dayChest(DateTimeUtility::GetNow().ToInvariantString()),
@@ -56,6 +73,28 @@ void GameData::Fields(engine::Fields& f) {
     f("isCompleteAllTask", isCompleteAllTask);
     f("key", key);
     f("firstTutInLoading", firstTutInLoading);
+}
+
+void GameData::Repair(int mapCards) {
+    if (currentMap != 1) Clamp("currentMap", currentMap, 1, mapCards, 1);
+    Clamp("currentLevel", currentLevel, 1, std::numeric_limits<int>::max(), 1);
+    NotNegative("coin", coin);
+    NotNegative("hintNum", hintNum);
+    NotNegative("magNum", magNum);
+    NotNegative("compassNum", compassNum);
+    NotNegative("key", key);
+    Clamp("currentDailyBonusDay", currentDailyBonusDay, 0, kDailyBonusDays, 0);
+    NotNegative("currentIndexChest", currentIndexChest);
+
+    std::string dropped;
+    auto noCard = [&](const MapData& d) {
+        if (d.mapIndex >= 1 && d.mapIndex <= mapCards) return false;
+        dropped += (dropped.empty() ? "" : ", ") + std::to_string(d.mapIndex);
+        return true;
+    };
+    std::erase_if(mapDatas, noCard);
+    if (!dropped.empty())
+        engine::Log::Warning("GameData: mapDatas: records of maps without a card dropped: ", dropped);
 }
 
 }  // namespace game
