@@ -48,10 +48,10 @@ std::unique_ptr<GameData> DataHandler::Load() {
     if (!wrong.empty()) {
         std::string note;
         if (!keptAside_) {
-            // Moved aside as it was and written again unchanged, so the sound fields stay on disk until
-            // the next save.
+            // Moved aside as it was; the file gets the record as read, so the sound fields stay on disk
+            // and a reload does not meet the bad ones again.
             note = AsideNote(engine::StoreFile::MoveAside(store.file()));
-            store.Save(key, stored);
+            store.SaveFields(key, *data);
             keptAside_ = true;
         }
         engine::Log::Error("DataHandler: ", source,

@@ -88,8 +88,8 @@ void DataManager::LoadGame() {
     if (!gameData) {
         engine::Log::Error("new game ");
         NewGame();
-    } else {
-        gameData->Repair(ResManager::CountMapCards());
+    } else if (gameData->Repair(ResManager::CountMapCards())) {
+        DataHandler().Save(*gameData);  // so a reload does not meet the same values again
     }
     // A record read back after a scene load gets its map records too, before anyone sees it.
     LoadMapDatas();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/DateTimeUtility.h"
 #include "core/EnumNumberField.h"
@@ -14,15 +15,16 @@ namespace {
 constexpr size_t kItemCollectionCapacity = 107;  // about the number of object pictures
 constexpr int kDailyBonusDays = 21;              // 21 once every day is paid
 
-// Sets value to fallback, with a warning, when it lies outside [low, high].
-void Clamp(const char* field, int& value, int low, int high, int fallback) {
-    if (value >= low && value <= high) return;
+// Sets value to fallback, with a warning, when it lies outside [low, high]; true when it did.
+bool Clamp(const char* field, int& value, int low, int high, int fallback) {
+    if (value >= low && value <= high) return false;
     engine::Log::Warning("GameData: ", field, " ", value, " is out of range; set to ", fallback);
     value = fallback;
+    return true;
 }
 
-void NotNegative(const char* field, int& value) {
-    Clamp(field, value, 0, std::numeric_limits<int>::max(), 0);
+bool NotNegative(const char* field, int& value) {
+    return Clamp(field, value, 0, std::numeric_limits<int>::max(), 0);
 }
 }  // namespace
 
@@ -75,16 +77,17 @@ void GameData::Fields(engine::Fields& f) {
     f("firstTutInLoading", firstTutInLoading);
 }
 
-void GameData::Repair(int mapCards) {
-    if (currentMap != 1) Clamp("currentMap", currentMap, 1, mapCards, 1);
-    Clamp("currentLevel", currentLevel, 1, std::numeric_limits<int>::max(), 1);
-    NotNegative("coin", coin);
-    NotNegative("hintNum", hintNum);
-    NotNegative("magNum", magNum);
-    NotNegative("compassNum", compassNum);
-    NotNegative("key", key);
-    Clamp("currentDailyBonusDay", currentDailyBonusDay, 0, kDailyBonusDays, 0);
-    NotNegative("currentIndexChest", currentIndexChest);
+bool GameData::Repair(int mapCards) {
+    bool changed = currentMap != 1 && Clamp("currentMap", currentMap, 1, mapCards, 1);
+    changed |= Clamp("currentLevel", currentLevel, 1, std::numeric_limits<int>::max(), 1);
+    for (auto [field, value] : {std::pair<const char*, int*>{"coin", &coin},
+                                {"hintNum", &hintNum},
+                                {"magNum", &magNum},
+                                {"compassNum", &compassNum},
+                                {"key", &key},
+                                {"currentIndexChest", &currentIndexChest}})
+        changed |= NotNegative(field, *value);
+    changed |= Clamp("currentDailyBonusDay", currentDailyBonusDay, 0, kDailyBonusDays, 0);
 
     std::string dropped;
     auto noCard = [&](const MapData& d) {
@@ -93,8 +96,9 @@ void GameData::Repair(int mapCards) {
         return true;
     };
     std::erase_if(mapDatas, noCard);
-    if (!dropped.empty())
-        engine::Log::Warning("GameData: mapDatas: records of maps without a card dropped: ", dropped);
+    if (dropped.empty()) return changed;
+    engine::Log::Warning("GameData: mapDatas: records of maps without a card dropped: ", dropped);
+    return true;
 }
 
 }  // namespace game
