@@ -372,7 +372,7 @@ std::string BrokenCardContent() {
     fs::remove_all(dir);
     fs::copy(engine_tests::Fixture("core/fixtures/content"), dir, fs::copy_options::recursive);
     std::string cards = dir + "/Database/MapCellData/";
-    std::ofstream(cards + "Map 2.json") << R"({"type": "MapCellDataSO", "fields": {"mapIndex": "two"}})";
+    std::ofstream(cards + "Map 2.json") << R"({"type": "MapCellDataSO", "fields": )";  // cut short
     std::ofstream(cards + "Map 3.json") << R"({"type": "MapCellDataSO", "fields": {"mapIndex": 3}})";
     return dir;
 }
