@@ -4,7 +4,6 @@
 #include "core/ResManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
-#include "engine/data/Resources.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 
@@ -89,6 +88,8 @@ void DataManager::LoadGame() {
     if (!gameData) {
         engine::Log::Error("new game ");
         NewGame();
+    } else if (gameData->Repair(ResManager::CountMapCards())) {
+        DataHandler().Save(*gameData);  // so a reload does not meet the same values again
     }
     // A record read back after a scene load gets its map records too, before anyone sees it.
     LoadMapDatas();
@@ -97,15 +98,15 @@ void DataManager::LoadGame() {
         if (IDataPersistence* p = AsPersistence(c)) p->LoadData(*gameData);
 }
 
-void DataManager::SaveGame() {
+bool DataManager::SaveGame() {
     if (!gameData) {
         engine::Log::Warning("No data was found. a New Game need to be started before data can be saved");
-        return;
+        return false;
     }
-    if (dataPersistenceObjects.empty()) return;
+    if (dataPersistenceObjects.empty()) return false;
     for (const auto& c : dataPersistenceObjects)
         if (IDataPersistence* p = AsPersistence(c)) p->SaveData(*gameData);  // none for a destroyed one
-    DataHandler().Save(*gameData);
+    return DataHandler().Save(*gameData);
 }
 
 void DataManager::InitData() {
@@ -115,7 +116,7 @@ void DataManager::InitData() {
 
 void DataManager::LoadMapDatas() {
     if (!gameData) return;
-    int maps = int(engine::Resources::LoadAll<MapCellDataSO>("Database/MapCellData").size());
+    int maps = ResManager::CountMapCards();
     for (int m = 1; m <= maps; ++m) {
         bool present = false;
         for (const MapData& d : gameData->mapDatas) present = present || d.mapIndex == m;

@@ -46,12 +46,13 @@ public:
     int Key() const;
     void SetKey(int value);
 
-    // The stored record (a new game when none can be read), its missing map records, then LoadData on
-    // every persistence component now loaded.
+    // The stored record (a new game when none can be read) with its indexing values brought into range,
+    // its missing map records, then LoadData on every persistence component now loaded.
     void LoadGame();
-    // SaveData on every live persistence component found at the last load, then the write. Writes
-    // nothing while none was found.
-    void SaveGame();
+    // SaveData on every live persistence component found at the last load, then the write; true when
+    // the record reached the file. Writes nothing while none was found. A failed write keeps the record
+    // in memory for the next save.
+    bool SaveGame();
     void NewGame();
     // Appends {m, 1} for each map card m (1..N) the record has no progress for, in map order.
     void LoadMapDatas();

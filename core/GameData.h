@@ -63,6 +63,10 @@ public:
 
     // Every field under its own name, in declaration order.
     void Fields(engine::Fields& f);
+    // After a load: brings the values the game indexes with back into range, one warning naming each
+    // field it changes; values in range stay as they are. mapCards: the number of map cards. True when
+    // it changed something.
+    bool Repair(int mapCards);
 };
 
 }  // namespace game

@@ -24,9 +24,8 @@ constexpr float kSplashLoadProgress = 0.5f;
 constexpr float kSplashSettle = 0.1f;  // seconds between the full bar and the unload
 constexpr const char* kLanguageKey = "indexLanguage";
 
-// A load the engine refused (it said why) counts as finished, so the screen still goes.
 bool Finished(const engine::AsyncOp& op) {
-    return !op || op->isDone();
+    return op->isDone();
 }
 
 // One line per scene change, so a run's log tells where the player went.
@@ -86,11 +85,14 @@ engine::Routine LoadSceneManager::LoadSceneRoutine(int indexScene, float time, b
     loadDone = false;
     co_await engine::EndOfFrame();
 
+    engine::AsyncOp load = engine::SceneManager::LoadSceneAsync(indexScene, engine::LoadSceneMode::Single);
+    // A load the engine refused (it said why) ends here, before the screen goes up: no action, banner or
+    // TurnOff on the old scene.
+    if (!load) co_return;
     if (loadingScreen && !loadingScreen->activeSelf()) loadingScreen->SetActive(true);
     RandomBg();
     loadDone = false;
     Loading(time);
-    engine::AsyncOp load = engine::SceneManager::LoadSceneAsync(indexScene, engine::LoadSceneMode::Single);
     auto ready = [this, load] { return Finished(load) && loadDone; };
     co_await engine::WaitUntil(ready);
     LogArrival(indexScene);
@@ -122,7 +124,8 @@ engine::Routine LoadSceneManager::LoadingSplashRoutine(std::function<void()> act
     // A later start replaces the first scene once told; the first start adds the level scene beside it.
     engine::AsyncOp load = engine::SceneManager::LoadSceneAsync(
         next, laterStart ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive);
-    if (laterStart && load) load->allowSceneActivation = false;
+    if (!load) co_return;  // refused, as above
+    if (laterStart) load->allowSceneActivation = false;
     auto loadedAndFull = [this, load] {
         return (Finished(load) || load->progress() >= kSplashLoadProgress) && loadDone;
     };
@@ -130,7 +133,7 @@ engine::Routine LoadSceneManager::LoadingSplashRoutine(std::function<void()> act
     co_await engine::WaitSeconds(kSplashSettle);
 
     engine::SceneManager::UnloadSceneAsync(kSceneStartup);
-    if (laterStart && load) load->allowSceneActivation = true;
+    if (laterStart) load->allowSceneActivation = true;
     auto loaded = [load] { return Finished(load); };
     co_await engine::WaitUntil(loaded);
     LogArrival(next);

@@ -1,6 +1,6 @@
 #include "core/ResManager.h"
 
-#include <exception>
+#include <filesystem>
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
@@ -12,6 +12,14 @@ namespace game {
 
 namespace {
 constexpr int kLastNormalEvent = 7;  // event maps above it are black and white
+constexpr int kMaxMapCards = 200;
+constexpr const char* kMapCardPrefix = "Database/MapCellData/Map ";
+
+bool MapCardFileExists(int mapIndex) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        engine::Resources::Root() + "/" + kMapCardPrefix + std::to_string(mapIndex) + ".json", ec);
+}
 
 template <class T>
 engine::Ref<T> LoadNumbered(const std::string& prefix, int number) {
@@ -41,16 +49,21 @@ engine::Ref<LevelDatabase> ResManager::GetLevelDatabaseEventByIndex(int mapIndex
 }
 
 engine::Ref<MapCellDataSO> ResManager::GetMapCellDataByIndex(int mapId) {
-    try {
-        return GetMapCellData(mapId);
-    } catch (const std::exception& e) {
-        engine::Log::Error("Failed to load MapCellData for mapId ", mapId, ": ", e.what());
-        return {};
-    }
+    engine::Ref<MapCellDataSO> card = GetMapCellData(mapId);
+    if (!card && MapCardFileExists(mapId))
+        engine::Log::Error("Failed to load MapCellData for mapId ", mapId, ": ", kMapCardPrefix, mapId,
+                           " is not a readable map card");
+    return card;
 }
 
 engine::Ref<MapCellDataSO> ResManager::GetMapCellData(int mapIndex) {
-    return LoadNumbered<MapCellDataSO>("Database/MapCellData/Map ", mapIndex);
+    return LoadNumbered<MapCellDataSO>(kMapCardPrefix, mapIndex);
+}
+
+int ResManager::CountMapCards() {
+    int n = 0;
+    while (n < kMaxMapCards && MapCardFileExists(n + 1)) ++n;
+    return n;
 }
 
 engine::Ref<MapCellEventTimeLimitDataSO> ResManager::GetMapCellEventTimeLimitDataSOByIndex(int index) {

@@ -37,8 +37,11 @@ public:
     static engine::Ref<LevelDatabase> GetLevelDatabaseByIndex(int mapIndex);
     // "Database/EventLevelDatabase/Event<event>"
     static engine::Ref<LevelDatabase> GetLevelDatabaseEventByIndex(int mapIndex);
-    // "Database/MapCellData/Map <map>" (with the blank); a failure while loading is an error line.
+    // "Database/MapCellData/Map <map>" (with the blank); a card file that fails to load is an error line.
     static engine::Ref<MapCellDataSO> GetMapCellDataByIndex(int mapId);
+    // The card files Map 1, Map 2, ... up to the first number without one; a card that fails to load
+    // still counts, so the maps after it keep their place.
+    static int CountMapCards();
     static engine::Ref<MapCellDataSO> GetMapCellData(int mapIndex);
     // None below 0; the black-and-white folder above 7.
     static engine::Ref<MapCellEventTimeLimitDataSO> GetMapCellEventTimeLimitDataSOByIndex(int index);

@@ -1,12 +1,15 @@
 #include "core/DataManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "core/IDataPersistence.h"
+#include "core/ResManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/SaveStore.h"
 #include "engine/platform/Device.h"
@@ -44,7 +47,8 @@ constexpr int kBoot = 0, kPlay = 1, kPlain = 2;  // build indices of the fixture
 
 class DataManagerTest : public ::testing::Test {
 protected:
-    DataManagerTest() {
+    DataManagerTest() : DataManagerTest(engine_tests::Fixture("core/fixtures/content")) {}
+    explicit DataManagerTest(const std::string& content) : app{content} {
         engine::Device::Get().SetClock(
             std::make_shared<engine::FakeDeviceClock>(engine::DateTime{2024, 3, 7, 18, 5, 9}));
     }
@@ -75,7 +79,7 @@ protected:
         return n;
     }
 
-    engine_tests::TestApp app{engine_tests::Fixture("core/fixtures/content")};
+    engine_tests::TestApp app;
 };
 
 const std::vector<std::pair<int, int>> kFreshMaps = {{1, 1}, {2, 1}};  // the fixture has two map cards
@@ -220,8 +224,184 @@ TEST_P(UnreadableSaveTest, GivesANewGameWithItsMapRecords) {
 
 INSTANTIATE_TEST_SUITE_P(
     DataManager, UnreadableSaveTest,
-    ::testing::Values(UnreadableSave{"{\"DataSave\": {\"coin\": 5", "SaveStore", true},      // cut short
-                      UnreadableSave{"{\"DataSave\": 5}", "key 'DataSave' holds", false}));  // not a record
+    ::testing::Values(UnreadableSave{"{\"DataSave\": {\"coin\": 5", "SaveStore", true},   // cut short
+                      UnreadableSave{"{\"DataSave\": 5}", "key 'DataSave' holds", true},  // not a record
+                      UnreadableSave{"{\"DataSave\": [1, 2]}", "key 'DataSave' holds", true}));
+
+TEST_F(DataManagerTest, ARecordThatIsNotOneLeavesTheFileSoTheNextStartDoesNotMeetItAgain) {
+    std::ofstream(SaveFile()) << R"({"DataSave": [1, 2], "other": 3})";
+    Start();
+    EXPECT_FALSE(engine::SaveStore::Default().KeyExists("DataSave"));
+    EXPECT_EQ(OrderedJson::parse(std::ifstream(SaveFile())), OrderedJson::parse(R"({"other": 3})"));
+    EXPECT_EQ(OrderedJson::parse(std::ifstream(SaveFile() + ".corrupt-1")),
+              OrderedJson::parse(R"({"DataSave": [1, 2], "other": 3})"));
+}
+
+// A record with damaged values, as a previous run or a hand edit could leave it.
+struct DamagedRecord {
+    const char* name;
+    const char* record;                 // what "DataSave" holds
+    std::vector<std::string> errors;    // fragments of the error lines, each once
+    std::vector<std::string> warnings;  // fragments of the warning lines, each once
+    bool keptAside;                     // the file as it was is copied aside
+    std::function<void(const GameData&)> check;
+    std::vector<std::pair<int, int>> maps;  // the map records after the load
+};
+
+void PrintTo(const DamagedRecord& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedRecordTest : public DataManagerTest, public ::testing::WithParamInterface<DamagedRecord> {
+protected:
+    int Lines(LogLevel level, const std::string& fragment) {
+        int n = 0;
+        for (auto& line : app.log().Lines())
+            n += line.level == level && line.message.find(fragment) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_P(DamagedRecordTest, LoadsWhatIsSoundAndRepairsTheRest) {
+    const DamagedRecord& c = GetParam();
+    std::ofstream(SaveFile()) << R"({"DataSave": )" << c.record << "}";
+    Start();
+    EXPECT_FALSE(app.log().Contains("new game "));
+    for (const auto& e : c.errors) EXPECT_EQ(Lines(LogLevel::Error, e), 1) << e;
+    for (const auto& w : c.warnings) EXPECT_EQ(Lines(LogLevel::Warning, w), 1) << w;
+    if (c.warnings.empty()) {
+        EXPECT_EQ(Lines(LogLevel::Warning, "GameData: "), 0);
+    }
+    if (c.errors.empty()) {
+        EXPECT_EQ(app.log().Count(LogLevel::Error), 0);
+    }
+    c.check(Record());
+    EXPECT_EQ(MapRecords(), c.maps);
+    EXPECT_EQ(fs::exists(SaveFile() + ".corrupt-1"), c.keptAside);
+
+    // Read again (as after a scene load): the file is kept aside once only.
+    DataManager::instance->LoadGame();
+    EXPECT_FALSE(fs::exists(SaveFile() + ".corrupt-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataManager, DamagedRecordTest,
+    ::testing::Values(
+        DamagedRecord{
+            "wrong kinds",
+            R"({"coin": "lots", "hintNum": 9, "isMuteMusic": 3, "currentLevel": 4,
+                          "mapDatas": [{"mapIndex": 1, "currentLv": 6}]})",
+            {"fields that could not be read kept at their defaults: coin, isMuteMusic; kept aside as"},
+            {},
+            true,
+            [](const GameData& d) {
+                EXPECT_EQ(d.coin, 100);
+                EXPECT_FALSE(d.isMuteMusic);
+                EXPECT_EQ(d.hintNum, 9);
+                EXPECT_EQ(d.currentLevel, 4);
+            },
+            {{1, 6}, {2, 1}}},
+        DamagedRecord{"out of range",
+                      R"({"currentMap": 999999, "currentLevel": 0, "coin": -5, "hintNum": -1, "magNum": -2,
+                          "compassNum": -3, "key": -4, "currentDailyBonusDay": 22, "currentIndexChest": -1,
+                          "mapDatas": [{"mapIndex": 9, "currentLv": 2}, {"mapIndex": 2, "currentLv": 3},
+                                       {"mapIndex": 0, "currentLv": 1}]})",
+                      {},
+                      {"currentMap 999999", "currentLevel 0", "coin -5", "hintNum -1", "magNum -2",
+                       "compassNum -3", "key -4", "currentDailyBonusDay 22", "currentIndexChest -1",
+                       "mapDatas: records of maps without a card dropped: 9, 0"},
+                      false,
+                      [](const GameData& d) {
+                          EXPECT_EQ(d.currentMap, 1);
+                          EXPECT_EQ(d.currentLevel, 1);
+                          for (int v : {d.coin, d.hintNum, d.magNum, d.compassNum, d.key,
+                                        d.currentDailyBonusDay, d.currentIndexChest})
+                              EXPECT_EQ(v, 0);
+                      },
+                      {{2, 3}, {1, 1}}},
+        DamagedRecord{"at the edges of their ranges",
+                      R"({"currentMap": 2, "currentLevel": 1, "coin": 0, "hintNum": 0, "magNum": 0,
+                          "compassNum": 0, "key": 0, "currentDailyBonusDay": 21, "currentIndexChest": 0,
+                          "mapDatas": [{"mapIndex": 2, "currentLv": 12}, {"mapIndex": 1, "currentLv": 30}]})",
+                      {},
+                      {},
+                      false,
+                      [](const GameData& d) {
+                          EXPECT_EQ(d.currentMap, 2);
+                          EXPECT_EQ(d.currentLevel, 1);
+                          EXPECT_EQ(d.currentDailyBonusDay, 21);
+                          EXPECT_EQ(d.coin, 0);
+                      },
+                      {{2, 12}, {1, 30}}},
+        DamagedRecord{"large but sound",
+                      R"({"currentMap": 1, "currentLevel": 5000, "coin": 2000000000, "key": 7,
+                          "currentIndexChest": 40})",
+                      {},
+                      {},
+                      false,
+                      [](const GameData& d) {
+                          EXPECT_EQ(d.currentLevel, 5000);
+                          EXPECT_EQ(d.coin, 2000000000);
+                          EXPECT_EQ(d.key, 7);
+                          EXPECT_EQ(d.currentIndexChest, 40);
+                      },
+                      {{1, 1}, {2, 1}}}));
+
+TEST_F(DataManagerTest, AFailedWriteIsOneErrorKeepsTheRecordAndTheNextSaveWritesIt) {
+    Start();
+    LoadScene(kPlay);
+    ASSERT_TRUE(DataManager::instance->SaveGame());
+    // The data folder replaced by a file: nothing can be written under it (even as root).
+    fs::remove_all(app.dataDir());
+    std::ofstream(app.dataDir()) << "not a folder";
+    int errorsBefore = app.log().Count(LogLevel::Error);
+    Record().coin = 4321;
+    EXPECT_FALSE(DataManager::instance->SaveGame());
+    EXPECT_EQ(app.log().Count(LogLevel::Error), errorsBefore + 1);
+    EXPECT_EQ(Record().coin, 4321);
+
+    fs::remove(app.dataDir());
+    fs::create_directories(app.dataDir());
+    EXPECT_TRUE(DataManager::instance->SaveGame());
+    EXPECT_EQ(StoredRecord()["coin"], 4321);
+}
+
+// The fixture's content with a third map card and the second one broken.
+std::string BrokenCardContent() {
+    std::string dir = fs::temp_directory_path() / ("broken-card-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(engine_tests::Fixture("core/fixtures/content"), dir, fs::copy_options::recursive);
+    std::string cards = dir + "/Database/MapCellData/";
+    std::ofstream(cards + "Map 2.json") << R"({"type": "MapCellDataSO", "fields": )";  // cut short
+    std::ofstream(cards + "Map 3.json") << R"({"type": "MapCellDataSO", "fields": {"mapIndex": 3}})";
+    return dir;
+}
+
+class BrokenCardTest : public DataManagerTest {
+protected:
+    BrokenCardTest() : DataManagerTest(BrokenCardContent()) {}
+    ~BrokenCardTest() override {
+        fs::remove_all(fs::temp_directory_path() / ("broken-card-" + std::to_string(::getpid())));
+    }
+};
+
+TEST_F(BrokenCardTest, LogsItsLineAndCostsTheMapsAfterItNothing) {
+    GameData stored;
+    stored.currentMap = 3;
+    stored.mapDatas = {{1, 4}, {3, 6}};
+    Store(stored);
+    Start();
+    EXPECT_EQ(Record().currentMap, 3);  // card 3 is still a map
+    EXPECT_EQ(MapRecords(), (std::vector<std::pair<int, int>>{{1, 4}, {3, 6}, {2, 1}}));
+
+    EXPECT_FALSE(game::ResManager::GetMapCellDataByIndex(2));
+    EXPECT_TRUE(app.log().Contains(LogLevel::Error, "Failed to load MapCellData for mapId 2: "));
+    ASSERT_TRUE(game::ResManager::GetMapCellDataByIndex(3));
+    EXPECT_EQ(game::ResManager::GetMapCellDataByIndex(3)->mapIndex, 3);
+    // A number without a card file is none, quietly.
+    EXPECT_FALSE(game::ResManager::GetMapCellDataByIndex(4));
+    EXPECT_FALSE(app.log().Contains("mapId 4"));
+}
 
 TEST_F(DataManagerTest, TheSavedFileIsJsonWithEveryFieldUnderItsOwnName) {
     Start();

@@ -322,6 +322,30 @@ TEST_F(SceneChangeTest, ASecondChangeWhileOneRunsIsIgnoredWithAWarning) {
     EXPECT_EQ(ActiveScene(), "SceneMenu");
 }
 
+TEST_F(SceneChangeTest, ALoadTheEngineRefusesRunsNoActionBannerOrTurnOffOnTheOldScene) {
+    int bannersBefore = Banners();
+    Manager()->target = 50;  // TurnOff would clear it
+    int actions = 0, upFrames = 0;
+    Manager()->LoadScene(99, 1.5f, true, [&] { ++actions; });
+    ASSERT_TRUE(RunUntil([&] {
+        upFrames += ScreenUp();
+        return !Manager()->IsChangingScene();
+    }));
+    app.RunFor(3);
+
+    EXPECT_TRUE(app.log().Contains(LogLevel::Error, "No scene with build index 99"));
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(upFrames, 0);
+    EXPECT_EQ(Banners(), bannersBefore);
+    EXPECT_EQ(Manager()->target, 50);
+    EXPECT_EQ(ActiveScene(), "SceneMenu");
+
+    // The next change goes ahead.
+    Manager()->LoadScene(2, 1.5f, false);
+    ASSERT_TRUE(RunUntil([&] { return !Manager()->IsChangingScene(); }));
+    EXPECT_EQ(ActiveScene(), "ScenePlay");
+}
+
 TEST_F(StartupTest, AChangeAskedForDuringTheStartUpIsIgnoredToo) {
     StoreLaterStart();
     Start();
