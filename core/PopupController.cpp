@@ -77,7 +77,7 @@ void PopupController::ShowPopup(game::PopupName popupName, bool, int value) {
     popup->Show(*this);
 }
 
-bool PopupController::IsInternetAvailable() {
+bool PopupController::IsOnline() {
     bool reachable = engine::Device::Get().IsNetworkReachable();
     bool connected = false;
     if (engine::Ref<InternetTracking> tracking = InternetTracking::Instance()) {
@@ -86,7 +86,11 @@ bool PopupController::IsInternetAvailable() {
     } else {
         engine::Log::Warning("PopupController: no InternetTracking, so no connection");
     }
-    if (reachable && connected) return true;
+    return reachable && connected;
+}
+
+bool PopupController::IsInternetAvailable() {
+    if (IsOnline()) return true;
     ShowPopup(game::PopupName::PopupNoInternet, false, 0);
     return false;
 }

@@ -24,8 +24,9 @@ public:
     // Opens popupName on top of the others; value goes to Init when it is not 0. showRectangle asked for
     // a rectangle banner, which the game does not show. A missing template logs and opens nothing.
     void ShowPopup(game::PopupName popupName, bool showRectangle = false, int value = 0);
-    // Reachable and the previous probe succeeded; fires a new probe for the next call. Otherwise opens
-    // PopupNoInternet and gives false.
+    // Reachable and the previous probe succeeded; fires a new probe for the next call.
+    static bool IsOnline();
+    // IsOnline; otherwise opens PopupNoInternet and gives false.
     bool IsInternetAvailable();
     // The menu's arrival popup, by the "indexShow" step (0..4 round); showFullAds first asks for an
     // interstitial.
