@@ -23,6 +23,7 @@ IDataPersistence* AsPersistence(const engine::Ref<engine::Component>& c) {
 }  // namespace
 
 engine::Signal<int> DataManager::OnKeyChanged;
+engine::Signal<> DataManager::OnSaving;
 
 void DataManager::Fields(engine::Fields& f) {
     f("key", key);
@@ -106,6 +107,7 @@ bool DataManager::SaveGame() {
     if (dataPersistenceObjects.empty()) return false;
     for (const auto& c : dataPersistenceObjects)
         if (IDataPersistence* p = AsPersistence(c)) p->SaveData(*gameData);  // none for a destroyed one
+    OnSaving.Emit();
     return DataHandler().Save(*gameData);
 }
 

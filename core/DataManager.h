@@ -27,6 +27,9 @@ public:
     // The new key count, at every write of the key count (also an unchanged one). Static: it outlives
     // scene loads, so subscribers drop their connection when they are disabled.
     static engine::Signal<int> OnKeyChanged;
+    // Just before every write, after the persistence components gave their copies back: for whoever
+    // holds rewards that must not miss the write.
+    static engine::Signal<> OnSaving;
 
     std::string key = "DataSave";  // the save-store key of the record
     // The live record, replaced at every LoadGame: read it through instance when acting, keep no

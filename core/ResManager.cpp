@@ -37,6 +37,7 @@ void ResManager::Fields(engine::Fields& f) {
     f("onCheckMapDownloaded", onCheckMapDownloaded);
     f("currentMapCellEvent", currentMapCellEvent);
     f("resItem", resItem);
+    f("resources", resources);
     f("mapEvents", mapEvents);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/SingletonComponent.h"
+#include "rewards/RedGift.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ public:
     engine::Ref<GameEvent> onCheckMapDownloaded;   // never raised
     engine::Ref<MapCellEventTimeLimitDataSO> currentMapCellEvent;
     engine::Ref<ResItem> resItem;
+    engine::Ref<RedGift> resources;  // reward pictures and particles
     // Addresses of the event maps' downloadable pictures; entry n - 1 is event map n.
     std::vector<std::string> mapEvents;
 

@@ -178,6 +178,11 @@ bool AutoPlayer::PassPopup() {
         case PopupName::PopupReward:
             press = FindButton(root, kCloseNames);
             break;
+        case PopupName::PopupClaim:
+            return true;  // it grants and goes by itself
+        case PopupName::PopupCoinStack:
+            press = FindButton(root, {"Skip"});
+            break;
         case PopupName::PopupWin:
             if (NextMapDue()) press = FindButton(root, kNextMapNames);
             if (!press) press = FindButton(root, kNextEpisodeNames);

@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/touch/TouchSelectable.h"
 #include "engine/tween/Tween.h"
+#include "rewards/PopupBuy.h"
 
 namespace game {
 
@@ -63,9 +64,12 @@ GameData* Booster::Record() {
 }
 
 void Booster::OpenPurchase(TypesGit kind) {
-    if (auto popups = PopupController::Instance()) popups->ShowPopup(PopupName::PopupBuy, true, 0);
-    // The purchase popup's own class comes with the shop; until then there is no live one to set up.
-    engine::Log::Info("PopupBuy: no live popup to Init with booster kind ", int(kind));
+    engine::Ref<PopupBuy> before = PopupBuy::instance;
+    auto popups = PopupController::Instance();
+    if (!popups) return engine::Log::Warning("PopupBuy: no popup controller to open it");
+    popups->ShowPopup(PopupName::PopupBuy, true, 0);
+    // Only the popup this call made: an older one keeps its own kind.
+    if (PopupBuy::instance && PopupBuy::instance.get() != before.get()) PopupBuy::instance->Init(kind);
 }
 
 void Booster::ReportUse() {

@@ -14,9 +14,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTween.h"
-#include "level_screen/LevelEndGrant.h"
 #include "level_screen/PopupGiftWin.h"
 #include "level_screen/UIGame.h"
+#include "rewards/RewardHelper.h"
 #include "services/Analytics.h"
 
 namespace game {
@@ -137,7 +137,7 @@ void ElementGiftWin::GrantPending() {
 }
 
 void ElementGiftWin::SetData(TypesGit type, int number) {
-    if (type == TypesGit::key || !LevelEndGrant::Add(type, number)) return;  // boxes give no keys
+    if (type == TypesGit::key || !RewardHelper::AddToRecord(type, number)) return;  // boxes give no keys
     if (type == TypesGit::Coin && giftWinManager && DataManager::instance)
         giftWinManager->CoinGranted(DataManager::instance->gameData->coin);
 }

@@ -15,7 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTween.h"
 #include "level_screen/ElementGiftWin.h"
-#include "level_screen/LevelEndGrant.h"
+#include "rewards/PopupGetGift.h"
 #include "services/AdvertisementManager.h"
 
 namespace game {
@@ -199,7 +199,7 @@ void PopupGiftWin::OnClickReward() {
     AdvertisementManager::Instance()->ShowRewardedVideo(
         [self] {
             // The keys are the player's even when the popup has gone meanwhile.
-            LevelEndGrant::Grant(TypesGit::key, kVideoKeys);
+            PopupGetGift::Claim({Gift(TypesGit::key, kVideoKeys)});
             if (self) self->SetVideoPending(false);
         },
         [self] {

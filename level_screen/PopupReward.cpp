@@ -13,7 +13,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTween.h"
-#include "level_screen/LevelEndGrant.h"
+#include "rewards/PopupGetGift.h"
 #include "services/AdvertisementManager.h"
 
 namespace game {
@@ -160,7 +160,7 @@ void PopupReward::OnClickReward() {
     engine::Ref<PopupReward> self(this);
     AdvertisementManager::Instance()->ShowRewardedVideo(
         [self, coins] {
-            LevelEndGrant::Grant(TypesGit::Coin, coins);
+            PopupGetGift::Claim({Gift(TypesGit::Coin, coins)});
             if (self) self->Continue();
         },
         [self] {

@@ -155,7 +155,7 @@ TEST_F(GiftWinTest, TheKeyVideoLocksBothButtonsUntilItsOutcomeAndPaysTwoKeysOnce
     video->Click();
     close->Click();  // ignored while the video is pending
     video->Click();
-    app.RunFor(6.5);  // the stand-in's countdown, the reward and its close
+    app.RunFor(6.5 + 2.6);  // the stand-in's countdown, the reward and its close, the claim's key burst
     EXPECT_EQ(VideoShows() - shows, 1);
     EXPECT_EQ(Record().key, 2);
     EXPECT_EQ(Open(PopupName::PopupGiftWin), 1);

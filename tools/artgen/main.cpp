@@ -19,6 +19,7 @@
 #include "tools/artgen/LoadingBackgrounds.h"
 #include "tools/artgen/MapArt.h"
 #include "tools/artgen/Output.h"
+#include "tools/artgen/RewardArt.h"
 #include "tools/artgen/SoundArt.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteLevelScreenArt(out);
     artgen::WriteSoundArt(out);
+    artgen::WriteRewardArt(out, glyphs);
     std::map<std::string, artgen::PictureSize> itemSizes;
     artgen::WriteItemArt(out, glyphs, itemSizes);
     artgen::WriteMapArt(out, glyphs);
