@@ -13,6 +13,7 @@
 #include "rewards/PopupDownloadContent.h"
 #include "rewards/PopupExitGame.h"
 #include "rewards/PopupNotif.h"
+#include "rewards/PopupOutOfCoin.h"
 #include "rewards/PopupRate.h"
 #include "rewards/ShopTest.h"
 
@@ -38,7 +39,7 @@ TEST_F(SmallPopupsTest, EachClosingButtonClosesItsPopupOnceAndDropsTheCountOnce)
         const char* button;
     };
     const Case cases[] = {
-        {PopupName::PopupNoInternet, "BtnOk"},         
+        {PopupName::PopupNoInternet, "BtnOk"},         {PopupName::PopupOutOfCoin, "BtnClose"},
         {PopupName::PopupExitGame, "BtnStay"},         {PopupName::PopupRate, "BtnExit"},
         {PopupName::PopupNotification, "BtnContinue"},
     };
@@ -108,6 +109,41 @@ TEST_F(SmallPopupsTest, DownloadProgressShowsWholePercentsAndALateReportIsIgnore
     EXPECT_FALSE(popup);
     report(0.5f);  // after the popup has gone: nothing to touch
     EXPECT_EQ(Open(PopupName::PopupDownloadContent), 0);
+}
+
+TEST_F(SmallPopupsTest, OutOfCoinsVideoPaysFortyOnceEvenWhenThePopupHasGone) {
+    for (bool closedDuringVideo : {false, true}) {
+        Show(PopupName::PopupOutOfCoin);
+        int coins = Record().coin;
+        ASSERT_TRUE(Press(PopupName::PopupOutOfCoin, "BtnBuy"));
+        if (closedDuringVideo) {
+            game::PopupOutOfCoin::instance->Hide();
+            app.RunFor(1);
+            EXPECT_FALSE(game::PopupOutOfCoin::instance);
+        }
+        app.RunFor(kVideoSeconds);
+        EXPECT_EQ(Open(PopupName::PopupClaim), 1) << closedDuringVideo;
+        app.RunFor(kGrantSeconds);
+        EXPECT_EQ(Record().coin, coins + 40) << closedDuringVideo;
+        EXPECT_EQ(Open(PopupName::PopupOutOfCoin), 0) << "closes while the reward plays";
+        EXPECT_EQ(Controller().countPopupShow, 0);
+    }
+}
+
+TEST_F(SmallPopupsTest, OutOfCoinsWithoutAVideoOrOfflineGrantsNothingAndStaysOpen) {
+    Show(PopupName::PopupOutOfCoin);
+    int coins = Record().coin;
+    Ads().network().Script(engine::AdOutcome::NoneReady);
+    ASSERT_TRUE(Press(PopupName::PopupOutOfCoin, "BtnBuy"));
+    app.RunFor(1);
+    EXPECT_EQ(Lines(engine::LogLevel::Info, "fail to show full ad"), 1);
+    GoOffline();
+    ASSERT_TRUE(Press(PopupName::PopupOutOfCoin, "BtnBuy"));
+    app.RunFor(1);
+    EXPECT_EQ(Open(PopupName::PopupNoInternet), 1);
+    EXPECT_EQ(Open(PopupName::PopupOutOfCoin), 1);
+    EXPECT_EQ(Open(PopupName::PopupClaim), 0);
+    EXPECT_EQ(Record().coin, coins);
 }
 
 TEST_F(SmallPopupsTest, RateOpensTheStorePageFromTheSettingsAndStaysOpen) {
