@@ -19,6 +19,7 @@
 #include "tools/artgen/LoadingBackgrounds.h"
 #include "tools/artgen/MapArt.h"
 #include "tools/artgen/Output.h"
+#include "tools/artgen/SettingsArt.h"
 #include "tools/artgen/SoundArt.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteLevelScreenArt(out);
+    artgen::WriteSettingsArt(out, glyphs);
     artgen::WriteSoundArt(out);
     std::map<std::string, artgen::PictureSize> itemSizes;
     artgen::WriteItemArt(out, glyphs, itemSizes);
