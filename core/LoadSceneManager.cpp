@@ -22,7 +22,6 @@ constexpr float kSplashBarFirst = 10;    // and on the very first start
 constexpr float kSplashLoadFrom = 30;    // the bar value at which the start-up loads the next scene
 constexpr float kSplashLoadProgress = 0.5f;
 constexpr float kSplashSettle = 0.1f;  // seconds between the full bar and the unload
-constexpr const char* kLanguageKey = "indexLanguage";
 
 bool Finished(const engine::AsyncOp& op) {
     return op->isDone();

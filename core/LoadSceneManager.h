@@ -24,6 +24,8 @@ namespace game {
 class LoadSceneManager : public PersistentSingleton<LoadSceneManager> {
 public:
     static constexpr int kSceneStartup = 0, kSceneMenu = 1, kScenePlay = 2;  // build indices
+    // Save-store key of the chosen language: its position in the localisation's locale list.
+    static constexpr const char* kLanguageKey = "indexLanguage";
 
     // Full screen; its own image shows the background. Inactive between scene changes.
     engine::Ref<engine::GameObject> loadingScreen;

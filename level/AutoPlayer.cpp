@@ -176,6 +176,8 @@ bool AutoPlayer::PassPopup() {
             if (!press) press = FindButton(root, kCloseNames);
             break;
         case PopupName::PopupReward:
+        case PopupName::PopupSettingGame:  // its close, as a player leaves it: the level goes on
+        case PopupName::PopupSettingMenu:
             press = FindButton(root, kCloseNames);
             break;
         case PopupName::PopupClaim:

@@ -20,6 +20,7 @@
 #include "tools/artgen/MapArt.h"
 #include "tools/artgen/Output.h"
 #include "tools/artgen/RewardArt.h"
+#include "tools/artgen/SettingsArt.h"
 #include "tools/artgen/SoundArt.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     artgen::WriteLoadingBackgrounds(out, glyphs);
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteLevelScreenArt(out);
+    artgen::WriteSettingsArt(out, glyphs);
     artgen::WriteSoundArt(out);
     artgen::WriteRewardArt(out, glyphs);
     std::map<std::string, artgen::PictureSize> itemSizes;

@@ -64,10 +64,11 @@ TEST(Endpoints, TheShippedSettingsNameEveryServiceAndTheRunsDataFolderOverrides)
     TestApp app(HO_CONTENT_DIR);                                 // the game's content, a fresh data folder
     std::filesystem::remove(app.dataDir() + "/endpoints.json");  // the harness's offline addresses
     Endpoints shipped = Endpoints::Load();
-    ASSERT_EQ(shipped.all().size(), 4u);
-    for (const char* web : {"probe", "ipLookup"})
+    ASSERT_EQ(shipped.all().size(), 6u);
+    for (const char* web : {"probe", "ipLookup", "moreGames"})
         EXPECT_EQ(shipped.Get(web).rfind("http", 0), 0u) << web << ": " << shipped.Get(web);
     for (const char* unset : {"remoteConfig", "eventContent"}) EXPECT_EQ(shipped.Get(unset), "") << unset;
+    EXPECT_NE(shipped.Get("feedbackMail").find('@'), std::string::npos);
 
     WriteText(app.dataDir() + "/endpoints.json", R"({"ipLookup": "http://127.0.0.1:9/"})");
     Endpoints local = Endpoints::Load();
