@@ -20,6 +20,7 @@
 #include "tools/artgen/MapArt.h"
 #include "tools/artgen/Output.h"
 #include "tools/artgen/SoundArt.h"
+#include "tools/artgen/TutorialArt.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     artgen::WriteLoadingArt(out, glyphs);
     artgen::WriteLevelScreenArt(out);
     artgen::WriteSoundArt(out);
+    artgen::WriteTutorialArt(out, glyphs);
     std::map<std::string, artgen::PictureSize> itemSizes;
     artgen::WriteItemArt(out, glyphs, itemSizes);
     artgen::WriteMapArt(out, glyphs);
