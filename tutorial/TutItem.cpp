@@ -172,6 +172,7 @@ void TutItem::Step3() {
 }
 
 void TutItem::OnClickStep3() {
+    SetButtonInteractable(false);
     if (logStep3) logStep3->SetActive(false);
     ZoomCircleToObject(CellPosition(), scaleOut, timeScaleOut, [this] { Step4(); });
 }
