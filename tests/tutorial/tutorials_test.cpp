@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "level/InteractableItem.h"
 #include "level/Item.h"
+#include "level/Key.h"
 #include "level/SpawnManager.h"
 #include "level_screen/CameraInputLock.h"
 #include "level_screen/ItemHint.h"
@@ -56,14 +57,16 @@ protected:
         record().tutItem = true;
         record().tutItemInteractable = containersTaught;
         record().currentLevel = n;
+        engine::Ref<game::SpawnManager> before = game::SpawnManager::instance;
         // As the win popup's next episode does: the tutorials are checked once the scene is in.
         game::LoadSceneManager::Instance()->LoadScene(game::LoadSceneManager::kScenePlay, 1.5f, false, [] {
             if (auto ui = game::UIGame::Instance()) ui->CheckTut();
         });
         ASSERT_TRUE(Until(
-            [n] {
+            [n, before] {
                 auto s = game::SpawnManager::instance;
-                return s && s->loadFinished() && s->currentLevelIndex == n && game::UIGame::instance;
+                return s && s != before && s->loadFinished() && s->currentLevelIndex == n &&
+                       game::UIGame::instance;
             },
             30));
     }
@@ -247,6 +250,54 @@ TEST_F(Tutorials, EachBoosterIsIntroducedOnceInOrderAndEndsByOneUse) {
     screen->timeCountShowTutBooster = 1;
     app.RunFor(2);
     EXPECT_FALSE(game::PopupTutBooster::instance) << "each once";
+}
+
+TEST_F(Tutorials, AContainerTutorialWithNothingToShowEndsAsDoneAndTheKeyTutorialTakesTheFirstLiveKey) {
+    FreshStart();
+    PlayEpisode(2, true);
+    struct Case {
+        const char* what;
+        std::function<void(game::SpawnManager&)> empty;
+    };
+    const Case cases[] = {
+        {"no container", [](game::SpawnManager& s) { s.interactableList.clear(); }},
+        {"an empty container", [](game::SpawnManager& s) { s.interactableList.front()->itemList.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(spawner().interactableList.empty());
+        ASSERT_FALSE(spawner().keyList.empty());
+        c.empty(spawner());
+        spawner().keyList.insert(spawner().keyList.begin(), engine::Ref<game::Key>{});  // one gone already
+        record().tutItemInteractable = false;
+        game::UIGame::instance->CheckTut();
+        ASSERT_TRUE(Until([&] { return record().tutItemInteractable; }, 5));
+        app.RunFrames(2);
+        EXPECT_TRUE(overlayShown()) << "the key tutorial follows";
+        EXPECT_TRUE(tutorial<game::TutKey>().enabled());
+        ExpectInputBack();
+        ASSERT_TRUE(Until([&] { return targetReady(); }, 10));
+        const engine::Vec3 key = spawner().keyList[1]->transform().position();
+        EXPECT_NEAR(engine::Camera::main()->transform().position().x, key.x, 1e-3);
+        EXPECT_NEAR(engine::Camera::main()->transform().position().y, key.y, 1e-3);
+        // Ended by hand here, so the next case starts from a fresh scene's state.
+        tutorial<game::TutKey>().OutTut();
+        PlayEpisode(2, true);
+    }
+}
+
+TEST_F(Tutorials, ABoosterIconThatLandsAfterTheLevelScreenWentStartsNothing) {
+    FreshStart();
+    PlayEpisode(4, true);
+    game::UIGame::instance->timeCountShowTutBooster = 1;
+    ASSERT_TRUE(Until([] { return bool(game::PopupTutBooster::instance); }, 3));
+    app.RunFor(game::Popup::kShowSeconds);
+    ASSERT_TRUE(app.Click("PopupTutBooster/Panel/BtnOk"));
+    engine::Ref<engine::GameObject> tut = game::UIGame::instance->tut;
+    engine::Destroy(&game::UIGame::instance->gameObject());
+    app.RunFor(2);
+    EXPECT_FALSE(tut->activeSelf());
+    EXPECT_TRUE(mapTouch());
 }
 
 // A copy of the shipped content without the level file of map 1, episode 1.
