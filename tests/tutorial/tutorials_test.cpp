@@ -20,6 +20,7 @@
 #include "level_screen/ItemHint.h"
 #include "level_screen/UIGame.h"
 #include "support/OfflineEndpoints.h"
+#include "support/RunUntil.h"
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 #include "tutorial/PopupTutBooster.h"
@@ -45,7 +46,7 @@ protected:
     void FreshStart() {
         ASSERT_TRUE(app.LoadFirstScene());
         // The start-up sequence has ended once it has marked the loading tips shown.
-        ASSERT_TRUE(Until(
+        ASSERT_TRUE(Loaded(
             [] {
                 auto dm = game::DataManager::instance;
                 return dm && dm->gameData && dm->gameData->firstTutInLoading && game::UIGame::instance;
@@ -62,15 +63,20 @@ protected:
         game::LoadSceneManager::Instance()->LoadScene(game::LoadSceneManager::kScenePlay, 1.5f, false, [] {
             if (auto ui = game::UIGame::Instance()) ui->CheckTut();
         });
-        ASSERT_TRUE(Until(
+        ASSERT_TRUE(Loaded(
             [n, before] {
                 auto s = game::SpawnManager::instance;
                 return s && s != before && s->loadFinished() && s->currentLevelIndex == n &&
-                       game::UIGame::instance;
+                       game::UIGame::instance && !game::LoadSceneManager::instance->IsChangingScene();
             },
             30));
     }
 
+    // Scene and picture loads finish on worker threads: their waits are bounded in real time.
+    bool Loaded(const std::function<bool()>& done, double seconds) {
+        engine_tests::RunUntil(app, done, seconds);
+        return done();
+    }
     bool Until(const std::function<bool()>& done, double seconds) {
         for (double t = 0; t < seconds && !done(); t += TestApp::kFrame) app.RunFrames(1);
         return done();
@@ -315,7 +321,7 @@ protected:
 
 TEST_F(TutorialsWithoutLevel, TheFindingTutorialEndsAtOnceWhenTheEpisodeFailedToLoad) {
     FreshStart();
-    ASSERT_TRUE(Until([&] { return spawner().loadFinished(); }, 10));
+    ASSERT_TRUE(Loaded([&] { return spawner().loadFinished(); }, 30));
     app.RunFor(0.5);
     EXPECT_FALSE(overlayShown());
     ExpectInputBack();
