@@ -28,6 +28,8 @@
 #include "level/SpawnManager.h"
 #include "level_screen/ItemBarController.h"
 #include "level_screen/UIGame.h"
+#include "tutorial/Tut.h"
+#include "tutorial/TutItem.h"
 
 namespace game {
 
@@ -36,6 +38,7 @@ constexpr int kTapPointer = 0;  // the mouse: one finger at a time
 
 constexpr float kSceneChangeSeconds = 1.5f;
 constexpr int kMaxPresses = 12;  // presses on one popup before it is closed outright
+constexpr int kTutorialTapsBeforePress = 3;
 
 // Button names the level end's popups use for their ways on.
 const std::vector<std::string> kCloseNames{"BtnClose", "btnClose", "Close", "BtnContinue", "BtnNoThanks"};
@@ -117,6 +120,7 @@ void AutoPlayer::Move() {
         sinceWin_ = 0;
         return;
     }
+    if (FollowTutorial()) return;
     if (done_) {
         sinceWin_ += interval;
         auto bar = ItemBarController::instance;
@@ -185,6 +189,9 @@ bool AutoPlayer::PassPopup() {
         case PopupName::PopupCoinStack:
             press = FindButton(root, {"Skip"});
             break;
+        case PopupName::PopupTutBooster:
+            press = FindButton(root, {"BtnOk"});  // OK leads on to the booster's tutorial
+            break;
         case PopupName::PopupWin:
             if (NextMapDue()) press = FindButton(root, kNextMapNames);
             if (!press) press = FindButton(root, kNextEpisodeNames);
@@ -205,6 +212,42 @@ bool AutoPlayer::PassPopup() {
         MoveOnAfterWin();
     }
     return true;
+}
+
+bool AutoPlayer::FollowTutorial() {
+    auto screen = UIGame::instance;
+    if (!screen || !screen->tut || !screen->tut->activeInHierarchy()) {
+        tutTaps_ = 0;
+        return false;
+    }
+    Tut* tut = screen->tut->GetComponent<Tut>();  // the tutorials share the tap target
+    if (!tut) return false;
+    if (tut->btn && tut->btn->gameObject().activeInHierarchy()) {
+        if (!tut->btn->interactable) {
+            tutTaps_ = 0;
+            return true;  // a highlight or camera move is under way
+        }
+        // A tap on the highlight, as a player makes it; a target the tap misses is pressed outright.
+        if (++tutTaps_ > kTutorialTapsBeforePress) {
+            engine::Log::Info("autoplay: presses the tutorial's target");
+            tutTaps_ = 0;
+            tut->btn->Click();
+        } else {
+            engine::Log::Info("autoplay: taps the tutorial's highlight");
+            Tap(tut->btn->transform().position().xy());
+        }
+        return true;
+    }
+    tutTaps_ = 0;
+    auto* finding = screen->tut->GetComponent<TutItem>();
+    if (finding && finding->step3 && finding->step3->activeInHierarchy()) {
+        if (finding->camZoom && finding->camZoom->zoom >= TutItem::kPinchTarget) {
+            engine::Log::Info("autoplay: pinches in");
+            finding->camZoom->SetZoom(TutItem::kPinchTarget - 2);
+        }
+        return true;
+    }
+    return false;  // the arrow phase: play on
 }
 
 bool AutoPlayer::TapKeyInView() {

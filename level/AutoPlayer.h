@@ -8,7 +8,9 @@
 // A popup over the level is passed as a player would: the level end's gift boxes are opened while keys
 // last and closed, the multiplier closed, the win popup's next episode taken until the map's last
 // episode, then its next map; any other popup (rate prompt, reminder, booster introduction or purchase)
-// is closed. When the level end's popups do not exist, it goes on to the next episode or map itself.
+// is closed, but the booster introduction is taken with OK. A tutorial on the level screen is followed:
+// its highlighted target is tapped and a pinch it asks for is made. When the level end's popups do not exist,
+// it goes on to the next episode or map itself.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -55,6 +57,9 @@ private:
     bool Wanted(const std::string& name);
     // A popup is open: it has been handled (true) or must be waited for.
     bool PassPopup();
+    // A tutorial leads: its highlighted target is tapped, a pinch asked for is made (true), or it lets
+    // the player play on (false).
+    bool FollowTutorial();
     bool TapKeyInView();
     void PressBooster();
     // The level end without its popups: the next episode, or the next map after the map's last one.
@@ -76,6 +81,7 @@ private:
     bool movedOn_ = false;
     uint64_t popupId_ = 0;  // the popup being passed
     int presses_ = 0;       // presses on it so far
+    int tutTaps_ = 0;       // taps on the tutorial's target since it last moved on
 };
 
 }  // namespace game

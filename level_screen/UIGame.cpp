@@ -29,6 +29,8 @@
 #include "level/TapRoad.h"
 #include "level_screen/UISpinCollapse.h"
 #include "services/AdvertisementManager.h"
+#include "tutorial/PopupTutBooster.h"
+#include "tutorial/TutInteractable.h"
 #include "tutorial/TutItem.h"
 
 namespace game {
@@ -247,12 +249,13 @@ void UIGame::CheckTut() {
     const GameData* data = LiveRecord();
     if (!data || !tut || data->currentMap != 1) return;
     auto* finding = tut->GetComponent<TutItem>();
+    auto* containers = tut->GetComponent<TutInteractable>();
     if (data->currentLevel == 1 && !data->tutItem) {
         if (finding) finding->SetEnabled(true);
         tut->SetActive(true);
     } else if (data->currentLevel == 2 && !data->tutItemInteractable) {
         if (finding) finding->SetEnabled(false);
-        engine::Log::Info("container tutorial: comes with the tutorials");
+        if (containers) containers->SetEnabled(true);
         tut->SetActive(true);
     }
 }
@@ -322,7 +325,8 @@ engine::Routine UIGame::CountDownTutBooster() {
         const GameData* data = LiveRecord();
         if (!data || (data->firstTutLightBulb && data->firstTutMagnet && data->firstTutCompass)) co_return;
         co_await engine::WaitSeconds(1);
-        if (SceneLeaving()) co_return;
+        // No count behind the loading screen: the level arrives under it, and a change away ends it.
+        if (SceneLeaving()) continue;
         if (--timeCountShowTutBooster == 0) CountShowTut();
     }
 }
@@ -349,8 +353,10 @@ void UIGame::CountShowTut() {
     }
     if (kind) {
         Open(PopupName::PopupTutBooster, false);
-        // The booster introduction comes with the tutorials; its kind would be set on its instance.
-        engine::Log::Info("PopupTutBooster: no live instance for SetTypeGift ", int(*kind));
+        if (auto intro = PopupTutBooster::instance)
+            intro->SetTypeGift(*kind);
+        else
+            engine::Log::Info("PopupTutBooster: no live instance for SetTypeGift ", int(*kind));
     }
     timeCountShowTutBooster = kBoosterPromptAfterShown;
 }

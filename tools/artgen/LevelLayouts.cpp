@@ -184,8 +184,11 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
     Episode ep(plan, sizes, n);
     auto& rng = ep.rng();
     const int count = 10 + 2 * n + (plan.map + n) % 3;
-    // Containers in episodes 3, 5 and 7; episode 5 also has a self-container.
-    const int containers = n == 3 ? 1 : n == 5 || n == 7 ? 2 : 0;
+    // Containers in episodes 2, 3, 5 and 7; episode 5 also has a self-container. Episode 2 teaches
+    // containers and keys, so it holds one of each.
+    const int containers = n == 2 || n == 3 ? 1 : n == 5 || n == 7 ? 2 : 0;
+    // In the teaching episode what comes out lands beside the container, in the same view.
+    const bool landsNear = n == 2;
     const bool self = n == 5;
     const std::vector<const ItemKind*> wanted = WantedList(plan, rng, count, self);
     std::vector<int> held(static_cast<size_t>(containers), 0);
@@ -218,7 +221,8 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
             const ItemKind* k = wanted[next];
             items.push_back(ep.ItemEntry(k->name, {0, 0}, false, ep.ScaleOf(k->name)));
             items.back()["transform"]["localPosition"] = Pos(0, 0.1);
-            const Point d = ep.SpotOn(k->family);
+            const Point d = landsNear ? Point{at.x + (i % 2 ? 1.2 : -1.2), at.y - 0.7 - 0.6 * (i / 2)}
+                                      : ep.SpotOn(k->family);
             const std::string dn = "D" + std::to_string(i + 1);
             destinations.push_back(
                 {{"name", dn}, {"transform", {{"localPosition", Pos(d.x - at.x, d.y - at.y)}}}});

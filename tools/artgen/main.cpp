@@ -22,6 +22,7 @@
 #include "tools/artgen/RewardArt.h"
 #include "tools/artgen/SettingsArt.h"
 #include "tools/artgen/SoundArt.h"
+#include "tools/artgen/TutorialArt.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     artgen::WriteSettingsArt(out, glyphs);
     artgen::WriteSoundArt(out);
     artgen::WriteRewardArt(out, glyphs);
+    artgen::WriteTutorialArt(out, glyphs);
     std::map<std::string, artgen::PictureSize> itemSizes;
     artgen::WriteItemArt(out, glyphs, itemSizes);
     artgen::WriteMapArt(out, glyphs);
