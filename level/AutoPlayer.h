@@ -54,6 +54,7 @@ private:
     bool PanTowardsNearest();
     bool Wanted(const std::string& name);
     // A popup is open: it has been handled (true) or must be waited for.
+    bool PassConsentForm();
     bool PassPopup();
     bool TapKeyInView();
     void PressBooster();

@@ -30,10 +30,11 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // Error lines the game writes by design: a first start making a new record, the booster prompt meeting
 // an open popup, a popup opened by name whose template the game does not ship yet, and the country
-// lookup failing against the offline service addresses, and the interstitial asked for before one loaded.
+// lookup failing against the offline service addresses, the interstitial asked for before one loaded,
+// and the consent form answered.
 bool DesignedError(const std::string& line) {
     return line == "ERROR: new game " || line == "ERROR: Add time" ||
-           line == "ERROR: Interstitial Admob ad is not ready yet." ||
+           line == "ERROR: Interstitial Admob ad is not ready yet." || line == "ERROR: Consent shown." ||
            line.rfind("ERROR: not found 'Popup", 0) == 0 ||
            line.rfind("ERROR: Error getting IP info: ", 0) == 0;
 }
