@@ -20,6 +20,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/sdk/ConsentFormView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "level/InteractableItem.h"
@@ -108,7 +109,8 @@ void AutoPlayer::Update() {
     sinceBooster_ += engine::Time::deltaTime();
     if (wait_ > 0) return;
     wait_ = interval;
-    if (PassLevelEnd()) return;  // the level end's own popups first, then any other in Move
+    if (PassConsentForm()) return;  // it covers the whole screen
+    if (PassLevelEnd()) return;     // the level end's own popups first, then any other in Move
     Move();
 }
 
@@ -160,6 +162,18 @@ void AutoPlayer::Move() {
         }
     }
     PanTowardsNearest();
+}
+
+bool AutoPlayer::PassConsentForm() {
+    for (engine::ConsentFormView* form : engine::FindObjectsOfType<engine::ConsentFormView>()) {
+        engine::Button* allow =
+            form->acceptButton ? form->acceptButton->GetComponent<engine::Button>() : nullptr;
+        if (!allow) continue;
+        engine::Log::Info("autoplay: answers the consent form");
+        allow->Click();
+        return true;
+    }
+    return false;
 }
 
 bool AutoPlayer::PassPopup() {

@@ -56,6 +56,7 @@ private:
     bool PanTowardsNearest();
     bool Wanted(const std::string& name);
     // A popup is open: it has been handled (true) or must be waited for.
+    bool PassConsentForm();
     bool PassPopup();
     // A tutorial leads: its highlighted target is tapped, a pinch asked for is made (true), or it lets
     // the player play on (false).

@@ -17,10 +17,10 @@ play() {  # map episode
         "$1" "$2" >"$dir/save.json"
     "$game" --headless --autoplay --data-dir "$dir" --run-seconds "$seconds" --log "$dir/log" >/dev/null 2>&1 || true
     local errors done
-    # Error lines the game writes by design: a first start's new record, the booster prompt meeting an
-    # open popup, a popup opened by name whose template is not shipped yet, the interstitial asked for before
-    # one loaded or shown once one has, and the offline lookup and empty remote-configuration address.
-    errors=$(grep '^ERROR' "$dir/log" | grep -vc -e '^ERROR: new game $' -e '^ERROR: Add time$' -e "^ERROR: not found 'Popup" -e '^ERROR: Interstitial Admob ad is not ready yet.$' -e '^ERROR: Interstitial Admob ad full screen content opened.$' -e '^ERROR: value ads 15s : ' -e '^ERROR: Error getting IP info: ' -e "^ERROR: RemoteConfig: the remote-configuration service's dependencies are unresolved" || true)
+    # Error lines the game writes by design (a first start's new record, a popup opened by name whose
+    # template is not shipped, the interstitial's and the offline services' lines...) are listed, one
+    # pattern a line, in scripts/designed-errors.txt.
+    errors=$(grep '^ERROR' "$dir/log" | grep -vc -f "$root/scripts/designed-errors.txt" || true)
     done=$(grep -c 'autoplay: episode done' "$dir/log" || true)
     if [[ "$done" -ge 1 && "$errors" -eq 0 ]]; then
         echo "map $1 episode $2: ok ($(grep -o 'autoplay: found [0-9]*' "$dir/log" | tail -1))"

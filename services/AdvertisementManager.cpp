@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "services/AdSettings.h"
 #include "services/Analytics.h"
+#include "services/AppOpenAdManager.h"
 #include "services/Attribution.h"
 #include "services/IpChecker.h"
 #include "services/RemoteConfig.h"
@@ -49,6 +50,11 @@ void AdvertisementManager::Awake() {
     Attribution::Start();
     coutdown = false;
     StartCountdownTick();
+    engine::Ref<AdvertisementManager> self(this);
+    AppOpenAdManager::Instance()->network().Start(engine::MainThreadHandoff::Wrap<>([self] {
+        if (auto appOpen = AppOpenAdManager::Instance()) appOpen->LoadAppOpenAd();
+        if (self) self->hearsAppState_ = true;
+    }));
     // The stand-in network starts at once; its loads follow 0.2 s later, as after its started event.
     CallLater(kRewardDelay, &AdvertisementManager::LoadRewardedAd);
     CallLater(kRewardDelay, &AdvertisementManager::LoadInterstitialAd);
@@ -95,10 +101,12 @@ void AdvertisementManager::ShowRewardedVideo(Action sucessEvent, Action failEven
             m.LoadRewardedAd();
             if (failEvent) failEvent();
         });
-        events.paid = engine::MainThreadHandoff::Wrap<long long>([self](long long micros) {
-            AdInfo info{"REWARDED", rewardedAdUnitId, "stand-in", "", "", "exact", "", double(micros) * 1e-6};
-            if (self) self->OnAdRevenuePaidEvent(rewardedAdUnitId, &info);
-        });
+        events.paid =
+            engine::MainThreadHandoff::Wrap<const engine::AdPaid&>([self](const engine::AdPaid& paid) {
+                AdInfo info{"REWARDED", rewardedAdUnitId,          paid.adSource, "", "", paid.precision,
+                            "",         double(paid.micros) * 1e-6};
+                if (self) self->OnAdRevenuePaidEvent(rewardedAdUnitId, &info);
+            });
         network_.Show(rewardedAdUnitId, overlay_, std::move(events));
     } catch (const std::exception& e) {
         engine::Log::Error("crash report: ", e.what());
@@ -195,6 +203,17 @@ void AdvertisementManager::ShowBannerStrip() {
     if (!strip) return;
     engine::DontDestroyOnLoad(*strip);
     banner_ = engine::Ref<engine::GameObject>(strip);
+}
+
+void AdvertisementManager::OnApplicationPause(bool paused) {
+    if (hearsAppState_)
+        OnAppStateChanged(paused ? engine::AppState::Background : engine::AppState::Foreground);
+}
+
+void AdvertisementManager::OnAppStateChanged(engine::AppState state) {
+    if (!isLoadingOpenAds || state == engine::AppState::Background || CanNotShowDoubleAds()) return;
+    engine::Log::Error("State change");
+    if (auto appOpen = AppOpenAdManager::Instance()) appOpen->ShowAppOpenAd();
 }
 
 bool AdvertisementManager::CanNotShowDoubleAds() const {

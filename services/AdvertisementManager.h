@@ -52,6 +52,9 @@ public:
     void ShowBanner();
     // True when the player is in the nine-country segment or a video is being asked for.
     bool CanNotShowDoubleAds() const;
+    // The second network's app-state notifier, heard once that network has started: a return to the
+    // foreground after the start-up sequence asks the app-open holder for its ad (which shows nothing).
+    void OnAppStateChanged(engine::AppState state);
 
     void LoadRewardedAd();
     void LoadInterstitialAd();
@@ -65,6 +68,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     engine::Routine WaitForShowAds();
@@ -84,8 +88,9 @@ private:
     Action InjectSucessfulRewardEvent;
     engine::Ref<engine::Object> rewardOwner_;
     bool rewardOwned_ = false;
-    int shows_ = 0;         // rewarded shows asked for this run
-    int rewardedShow_ = 0;  // the last show whose reward counted
+    bool hearsAppState_ = false;  // subscribed to the app-state notifier
+    int shows_ = 0;               // rewarded shows asked for this run
+    int rewardedShow_ = 0;        // the last show whose reward counted
 };
 
 }  // namespace game

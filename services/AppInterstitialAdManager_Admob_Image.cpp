@@ -5,8 +5,8 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
+#include "engine/runtime/LaterFrame.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/MainThreadQueue.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdk/MainThreadHandoff.h"
 #include "services/AdSettings.h"
@@ -14,22 +14,6 @@
 #include "services/Attribution.h"
 
 namespace game {
-
-namespace {
-
-// Runs fn in the queue phase of a later frame than this one.
-void PostNextFrame(std::function<void()> fn) {
-    engine::Runtime& rt = engine::Runtime::Current();
-    long frame = rt.timing().frame;
-    rt.mainThreadQueue().Post([fn = std::move(fn), frame]() mutable {
-        if (engine::Runtime::Current().timing().frame == frame)
-            PostNextFrame(std::move(fn));
-        else
-            fn();
-    });
-}
-
-}  // namespace
 
 void AppInterstitialAdManager_Admob_Image::Awake() {
     SingletonComponent::Awake();
@@ -78,8 +62,8 @@ engine::AdEvents AppInterstitialAdManager_Admob_Image::ShowEvents(Action OnClose
         engine::Log::Error("Interstitial Admob ad fail.");
         if (FailEvent) FailEvent();
     });
-    events.paid = engine::MainThreadHandoff::Wrap<long long>([self](long long micros) {
-        if (self) self->OnPaid(micros, "USD", "PRECISE", "stand-in");
+    events.paid = engine::MainThreadHandoff::Wrap<const engine::AdPaid&>([self](const engine::AdPaid& paid) {
+        if (self) self->OnPaid(paid.micros, paid.currency, paid.precision, paid.adSource);
     });
     return events;
 }
@@ -103,7 +87,8 @@ void AppInterstitialAdManager_Admob_Image::ShowInterstitial(Action OnClose, Acti
         engine::Log::Error("Exception occurred in AdmobInterstitialAd_show 100%");
         if (!continuation) continuation = std::make_shared<Action>(FailEvent ? FailEvent : OnClose);
     }
-    if (continuation && *continuation) PostNextFrame(std::move(*continuation));
+    if (continuation && *continuation)
+        engine::LaterFrame::Post(engine::Runtime::Current(), std::move(*continuation));
 }
 
 void AppInterstitialAdManager_Admob_Image::OnPaid(long long micros, const std::string& currency,

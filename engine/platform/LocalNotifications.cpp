@@ -8,6 +8,7 @@
 #include "engine/data/DataFolder.h"
 #include "engine/data/Json.h"
 #include "engine/data/StoreFile.h"
+#include "engine/runtime/LaterFrame.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
@@ -124,13 +125,8 @@ void LocalNotifications::RequestPermission() {
     permission_ = NotificationPermission::Pending;
     Write();
     if (!answer_ || *answer_ == NotificationPermission::Pending) return;
-    Answer(*answer_, runtime_.timing().frame);
-}
-
-void LocalNotifications::Answer(NotificationPermission answer, long askedInFrame) {
     // The service lives as long as the runtime whose queue runs this.
-    runtime_.mainThreadQueue().Post([this, answer, askedInFrame] {
-        if (runtime_.timing().frame == askedInFrame) return Answer(answer, askedInFrame);
+    LaterFrame::Post(runtime_, [this, answer = *answer_] {
         permission_ = answer;
         Write();
     });

@@ -68,8 +68,6 @@ public:
 private:
     void Load();
     void Write() const;
-    // Sets the answer at the queue phase of a frame after the one asked in.
-    void Answer(NotificationPermission answer, long askedInFrame);
 
     Runtime& runtime_;  // the owner of this service
     std::string file_;

@@ -30,6 +30,20 @@ void AdNetwork::Deliver(AdDelivery how, std::function<void()> event) {
     }
 }
 
+void AdNetwork::Start(std::function<void()> done) {
+    calls_.push_back("Start");
+    Deliver(std::move(done));
+}
+
+void AdNetwork::SetTestDevices(const std::vector<std::string>& ids) {
+    calls_.push_back("TestDevices " + std::to_string(ids.size()));
+}
+
+std::string AdNetwork::LoadedFrom(const std::string& unit) const {
+    auto it = loadedFrom_.find(unit);
+    return it == loadedFrom_.end() ? std::string() : it->second;
+}
+
 bool AdNetwork::IsReady(const std::string& unit) {
     calls_.push_back("IsReady " + unit);
     if (Next() != AdOutcome::NoneReady) return true;
@@ -40,7 +54,10 @@ bool AdNetwork::IsReady(const std::string& unit) {
 void AdNetwork::Load(const std::string& unit, std::function<void(bool)> done) {
     calls_.push_back("Load " + unit);
     bool loaded = failLoads_ <= 0;
-    if (!loaded) --failLoads_;
+    if (!loaded)
+        --failLoads_;
+    else
+        loadedFrom_[unit] = adSource;
     if (done) Deliver([done, loaded] { done(loaded); });
 }
 
@@ -48,6 +65,9 @@ void AdNetwork::Show(const std::string& unit, const Ref<Template>& overlay, AdEv
     calls_.push_back("Show " + unit);
     AdOutcome outcome = Next();
     if (!script_.empty()) script_.pop_front();
+    // The shown ad is used up; one shown without a load comes from the current source.
+    std::string source = loadedFrom_.contains(unit) ? loadedFrom_[unit] : adSource;
+    loadedFrom_.erase(unit);
     switch (outcome) {
         case AdOutcome::Throws:
             throw std::runtime_error("the stand-in network was told to throw");
@@ -62,7 +82,10 @@ void AdNetwork::Show(const std::string& unit, const Ref<Template>& overlay, AdEv
     AdOverlay* view = shown ? shown->GetComponent<AdOverlay>() : nullptr;
     if (shown && !view) Destroy(shown);
     Deliver(events.displayed);
-    if (paidMicros != 0 && events.paid) Deliver([paid = events.paid, micros = paidMicros] { paid(micros); });
+    if (paidMicros != 0 && events.paid)
+        Deliver([paid = events.paid, report = AdPaid{paidMicros, paidCurrency, "PRECISE", source}] {
+            paid(report);
+        });
     if (!view) {
         Log::Warning("AdNetwork: no overlay to show for ", unit, "; the ad plays unseen");
         Deliver(events.rewarded);

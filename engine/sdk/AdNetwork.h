@@ -8,6 +8,7 @@
 // thread before touching anything.
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,28 @@ enum class AdDelivery {
     OtherThread,  // on a thread of the network's own, which ends before the call returns
 };
 
+// What a paid event reports of the ad that earned it.
+struct AdPaid {
+    long long micros = 0;  // revenue in millionths of the currency unit
+    std::string currency = "USD";
+    std::string precision = "PRECISE";
+    std::string adSource;  // the network that served this ad
+};
+
 struct AdEvents {
     std::function<void()> displayed, displayFailed, rewarded, hidden;
-    std::function<void(long long micros)> paid;  // revenue in millionths of a US dollar
+    std::function<void(const AdPaid&)> paid;
 };
+
+// The app's life as a network's app-state notifier reports it.
+enum class AppState { Foreground, Background };
 
 class AdNetwork {
 public:
     AdDelivery delivery = AdDelivery::NextFrame;
     long long paidMicros = 0;  // each shown ad's paid event, raised after displayed; 0: none
+    std::string paidCurrency = "USD";
+    std::string adSource = "stand-in";  // the ad source that serves the loads from now on
 
     // The outcome of the next show (and of IsReady until then), first in first out; when none is
     // scripted a show is Shown. NoneReady is used up by the IsReady that reports it.
@@ -46,13 +60,20 @@ public:
     // The next n loads fail.
     void FailLoads(int n) { failLoads_ = n; }
 
+    // done is delivered as the events are.
+    void Start(std::function<void()> done);
+    // The request configuration of every later request.
+    void SetTestDevices(const std::vector<std::string>& ids);
     bool IsReady(const std::string& unit);
     // done(loaded) is delivered as the events are.
     void Load(const std::string& unit, std::function<void(bool)> done);
     // Opens overlay (none: a show with nothing drawn) at the root, kept across scene loads.
     void Show(const std::string& unit, const Ref<Template>& overlay, AdEvents events);
 
-    // "IsReady unit", "Load unit", "Show unit": every call in order.
+    // The ad source of the ad loaded for unit and not shown yet; empty when none.
+    std::string LoadedFrom(const std::string& unit) const;
+
+    // "Start", "TestDevices n", "IsReady unit", "Load unit", "Show unit": every call in order.
     const std::vector<std::string>& calls() const { return calls_; }
     // The overlay on screen, if any.
     Ref<AdOverlay> overlay() const { return overlay_; }
@@ -66,6 +87,7 @@ private:
     std::deque<AdOutcome> script_;
     int failLoads_ = 0;
     std::vector<std::string> calls_;
+    std::map<std::string, std::string> loadedFrom_;  // unit -> ad source of the ad held for it
     Ref<AdOverlay> overlay_;
 };
 

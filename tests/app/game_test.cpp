@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 
@@ -28,14 +29,19 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// Error lines the game writes by design: a first start making a new record, the booster prompt meeting
-// an open popup, a popup opened by name whose template the game does not ship yet, and the country
-// lookup failing against the offline service addresses, and the interstitial asked for before one loaded.
+// Error lines the game writes by design (a first start making a new record, a popup opened by name
+// whose template the game does not ship, the interstitial's and the offline services' lines...): the
+// soak's list, one pattern a line.
 bool DesignedError(const std::string& line) {
-    return line == "ERROR: new game " || line == "ERROR: Add time" ||
-           line == "ERROR: Interstitial Admob ad is not ready yet." ||
-           line.rfind("ERROR: not found 'Popup", 0) == 0 ||
-           line.rfind("ERROR: Error getting IP info: ", 0) == 0;
+    static const std::vector<std::regex> patterns = [] {
+        std::vector<std::regex> all;
+        std::ifstream in(HO_DESIGNED_ERRORS);
+        for (std::string p; std::getline(in, p);)
+            if (!p.empty()) all.emplace_back(p);
+        return all;
+    }();
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const std::regex& p) { return std::regex_search(line, p); });
 }
 
 // The error lines of a log but the designed ones.

@@ -136,6 +136,21 @@ TEST_F(AdvertisementManagerTest, TheInterstitialGateRunsOnCloseAtOnceAndStartsOn
     game::RemoteConfig::isShowAds = true;
 }
 
+TEST_F(AdvertisementManagerTest, AVideosPaidEventNamesTheSourceThatLoadedIt) {
+    ads->network().adSource = "loaded-source";
+    ads->LoadRewardedAd();
+    app.RunFrames(2);
+    ads->network().adSource = "later-source";
+    ads->network().paidMicros = 20000;  // 0.02 US dollars
+    ads->ShowRewardedVideo(nullptr, nullptr);
+    app.RunFor(6);
+    std::string lines = ReadText(game::Analytics::FilePath());
+    EXPECT_NE(lines.find(R"("ad_source":"loaded-source")"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(R"({"event":"Daily_Ads_Revenue")"), std::string::npos);
+    EXPECT_NE(ReadText(app.dataDir() + "/attribution.jsonl").find(R"("network":"loaded-source")"),
+              std::string::npos);
+}
+
 TEST_F(AdvertisementManagerTest, RevenueReportsKeepTheirOrderAndTheCacheIsRepaired) {
     engine::Preferences& prefs = engine::Preferences::Default();
     prefs.SetString("TroasCache", "broken");

@@ -8,6 +8,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/MainThreadQueue.h"
+#include "support/Files.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -102,6 +103,24 @@ TEST_F(InterstitialTest, AHeldAdShowsTheStandInAndEachOutcomeRunsItsOwnActions) 
         app.RunFrames(2);
     }
     EXPECT_TRUE(app.log().Contains("Exception occurred in AdmobInterstitialAd_show 100%"));
+}
+
+TEST_F(InterstitialTest, APaidEventNamesTheSourceOfTheAdThatRaisedIt) {
+    ads->network().adSource = "first-source";
+    ads->network().paidMicros = 1500;
+    ads->network().paidCurrency = "EUR";
+    Hold();
+    ads->network().adSource = "later-source";  // serves the loads from here on
+    const std::string records = app.dataDir() + "/attribution.jsonl";
+    Show();
+    app.RunFor(6);  // shown, paid, closed, and the next ad loaded from the later source
+    std::string lines = engine_tests::ReadText(records);
+    EXPECT_NE(lines.find(R"("source":"admob_sdk")"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(R"("currency":"EUR","network":"first-source")"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("later-source"), std::string::npos) << "named by the holder's latest load";
+    Show();
+    app.RunFor(6);
+    EXPECT_NE(engine_tests::ReadText(records).find(R"("network":"later-source")"), std::string::npos);
 }
 
 TEST_F(InterstitialTest, EventsFromTheNetworksThreadTouchNothingUntilTheMainThreadRunsThem) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "World.h"
+#include "engine/runtime/LaterFrame.h"
 
 namespace engine::test {
 namespace {
@@ -32,6 +33,23 @@ TEST(MainThreadQueue, CallbacksFromOtherThreadsRunOnTheMainThreadInTheQueuePhase
     w.Step(2);
     EXPECT_EQ(w.Take(), (Lines{"posted runs on main", "a.FixedUpdate", "a.Update", "a.LateUpdate",
                                "posted again", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(MainThreadQueue, ALaterFramePostMadeBeforeTheQueuePhaseWaitsForTheNextFrame) {
+    World w;
+    Recorder& a = w.Rec(w.Root("A"), "a");
+    a.onStart = [&w](Recorder&) {
+        LaterFrame::Post(w.rt, [&w] { w.Mark("later frame"); });
+        w.rt.mainThreadQueue().Post([&w] { w.Mark("same frame"); });
+    };
+    w.Take();
+    w.Step(1);
+    EXPECT_EQ(w.Take(), (Lines{"a.Start", "same frame"}));
+    w.Step(1);
+    EXPECT_EQ(w.Take(), Lines{"later frame"});
+    LaterFrame::Post(w.rt, [&w] { w.Mark("between frames"); });  // the next frame is a later one
+    w.Step(1);
+    EXPECT_EQ(w.Take(), Lines{"between frames"});
 }
 
 TEST(MainThreadQueue, ManyThreadsPostingAtOnceLoseNothingAndKeepEachThreadsOrder) {
