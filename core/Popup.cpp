@@ -91,6 +91,11 @@ void Popup::RunHide() {
                       });
 }
 
+void Popup::RemoveNow() {
+    Faded();
+    engine::Destroy(&gameObject());
+}
+
 void Popup::Faded() {
     ShowBackScreen(false);
     if (popupController && popupController->countPopupShow > 0) --popupController->countPopupShow;

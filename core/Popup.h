@@ -43,6 +43,8 @@ protected:
     bool BeginHide();
     // The shared hide: button sound, fade and scale out; the count drops at 0.55 s, the popup goes at 0.6 s.
     void RunHide();
+    // For a popup whose scene goes away next: its dimmer and count go at once and the popup with them.
+    void RemoveNow();
 
 private:
     void Faded();

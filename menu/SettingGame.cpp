@@ -45,10 +45,7 @@ void SettingGame::Hide() {
 }
 
 void SettingGame::HideToMenu() {
-    if (!BeginHide()) return;
-    ShowBackScreen(false);
-    if (popupController && popupController->countPopupShow > 0) --popupController->countPopupShow;
-    engine::Destroy(&gameObject());
+    if (BeginHide()) RemoveNow();
 }
 
 void SettingGame::OnclickMoreGame() {
