@@ -22,6 +22,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "level/Coin.h"
 #include "level/InteractableItem.h"
 #include "level/Item.h"
 #include "level/Key.h"
@@ -139,7 +140,7 @@ void AutoPlayer::Move() {
         sinceBooster_ = 0;
         PressBooster();
     }
-    if (TapKeyInView()) return;
+    if (TapKeyInView() || TapCoinInView()) return;
     for (const auto& item : spawner->spawnedItemList) {
         if (!item || !item->gameObject().activeInHierarchy() || !Wanted(item->gameObject().name)) continue;
         engine::Bounds box = BoxOf(*item);
@@ -215,6 +216,23 @@ bool AutoPlayer::TapKeyInView() {
     return false;
 }
 
+bool AutoPlayer::TapCoinInView() {
+    auto spawner = SpawnManager::instance;
+    engine::Ref<engine::Camera> cam = engine::Camera::main();
+    if (!spawner->levelRoot) return false;
+    for (Coin* coin : spawner->levelRoot->GetComponentsInChildren<Coin>()) {  // coins and coin stacks
+        auto* selectable = coin->GetComponent<engine::TouchSelectable>();
+        if (!coin->gameObject().activeInHierarchy() || coin->gameObject().IsDestroyRequested() ||
+            !selectable || !selectable->enabled())
+            continue;
+        engine::Bounds box = BoxOf(*coin);
+        if (!Tappable(*cam, box.center())) continue;
+        Tap(box.center());
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::PressBooster() {
     auto screen = UIGame::instance;
     if (!screen || screen->boosterButtons.empty()) return;
@@ -244,9 +262,12 @@ bool AutoPlayer::Wanted(const std::string& name) {
         auto dm = DataManager::instance;
         if (dm && dm->gameData && !dm->isEventMap) {
             const GameData& data = *dm->gameData;
-            if (auto lists = ResManager::GetLevelDatabaseByIndex(data.currentMap))
-                for (const auto& row : lists->GetItemData(dm->Level(data.currentLevel)))
-                    wanted_.insert(row.itemName);
+            if (auto lists = ResManager::GetLevelDatabaseByIndex(data.currentMap)) {
+                const int episode = dm->Level(data.currentLevel);
+                for (const auto& row : lists->GetItemData(episode)) wanted_.insert(row.itemName);
+                // The soak compares the last "found" line with this one.
+                engine::Log::Info("autoplay: find list ", lists->GetAllItemCount(episode));
+            }
         }
     }
     return wanted_.empty() || wanted_.count(name) > 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays every shipped episode headless with the scripted player and reports, per episode, whether it
-# found everything without an error line. Usage: scripts/soak.sh [GAME_SECONDS] (default 240).
+# found as many objects as the episode's find list asks for, without an error line.
+# Usage: scripts/soak.sh [GAME_SECONDS] (default 240).
 # Expects a release build (scripts/start.sh or scripts/test.sh makes one).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,10 +23,14 @@ play() {  # map episode
     # one loaded, and the offline lookup and empty remote-configuration address.
     errors=$(grep '^ERROR' "$dir/log" | grep -vc -e '^ERROR: new game $' -e '^ERROR: Add time$' -e "^ERROR: not found 'Popup" -e '^ERROR: Interstitial Admob ad is not ready yet.$' -e '^ERROR: Error getting IP info: ' -e "^ERROR: RemoteConfig: the remote-configuration service's dependencies are unresolved" || true)
     done=$(grep -c 'autoplay: episode done' "$dir/log" || true)
-    if [[ "$done" -ge 1 && "$errors" -eq 0 ]]; then
-        echo "map $1 episode $2: ok ($(grep -o 'autoplay: found [0-9]*' "$dir/log" | tail -1))"
+    # The first episode played: what its find list asks for against what was found before it was done.
+    local wanted found
+    wanted=$(grep -o 'autoplay: find list [0-9]*' "$dir/log" | head -1 | grep -o '[0-9]*$' || true)
+    found=$(sed -n '/autoplay: episode done/q;s/.*autoplay: found \([0-9]*\).*/\1/p' "$dir/log" | tail -1)
+    if [[ "$done" -ge 1 && "$errors" -eq 0 && -n "$wanted" && "$found" == "$wanted" ]]; then
+        echo "map $1 episode $2: ok (found $found of $wanted)"
     else
-        echo "map $1 episode $2: FAILED (done $done, errors $errors)"
+        echo "map $1 episode $2: FAILED (done $done, errors $errors, found ${found:-none} of ${wanted:-none})"
         grep -E '^(ERROR|WARNING)' "$dir/log" | head -5 | sed 's/^/    /'
     fi
 }
