@@ -114,6 +114,12 @@ void AutoPlayer::Move() {
     auto spawner = SpawnManager::instance;
     engine::Ref<engine::Camera> cam = engine::Camera::main();
     if (!spawner || !cam || !spawner->loadFinished()) return;
+    // Counted also while a popup is open: the last finds (a booster's) may land as the win opens.
+    const int foundNow = int(spawner->currentLvItemFoundList.itemFoundIdList.size());
+    if (foundNow != found_) {
+        found_ = foundNow;
+        engine::Log::Info("autoplay: found ", found_);
+    }
     if (PassPopup()) {
         sinceWin_ = 0;
         return;
@@ -123,11 +129,6 @@ void AutoPlayer::Move() {
         auto bar = ItemBarController::instance;
         if (!movedOn_ && bar && bar->winStarted() && sinceWin_ >= levelEndWait) MoveOnAfterWin();
         return;
-    }
-    const int foundNow = int(spawner->currentLvItemFoundList.itemFoundIdList.size());
-    if (foundNow != found_) {
-        found_ = foundNow;
-        engine::Log::Info("autoplay: found ", found_);
     }
     std::erase_if(spawner->interactableList, [](const auto& r) { return !r; });
     if (spawner->remainedItemList.empty() && spawner->spawnedItemList.empty() &&

@@ -20,13 +20,13 @@ play() {  # map episode
     local errors done
     # Error lines the game writes by design: a first start's new record, the booster prompt meeting an
     # open popup, a popup opened by name whose template is not shipped yet, the interstitial asked for before
-    # one loaded, and the offline lookup and empty remote-configuration address.
-    errors=$(grep '^ERROR' "$dir/log" | grep -vc -e '^ERROR: new game $' -e '^ERROR: Add time$' -e "^ERROR: not found 'Popup" -e '^ERROR: Interstitial Admob ad is not ready yet.$' -e '^ERROR: Error getting IP info: ' -e "^ERROR: RemoteConfig: the remote-configuration service's dependencies are unresolved" || true)
+    # one loaded and its opening, and the offline lookup and empty remote-configuration address.
+    errors=$(grep '^ERROR' "$dir/log" | grep -vc -e '^ERROR: new game $' -e '^ERROR: Add time$' -e "^ERROR: not found 'Popup" -e '^ERROR: Interstitial Admob ad is not ready yet.$' -e '^ERROR: Interstitial Admob ad full screen content opened.$' -e '^ERROR: Error getting IP info: ' -e "^ERROR: RemoteConfig: the remote-configuration service's dependencies are unresolved" || true)
     done=$(grep -c 'autoplay: episode done' "$dir/log" || true)
-    # The first episode played: what its find list asks for against what was found before it was done.
+    # The first episode played: what its find list asks for against the last count found in it.
     local wanted found
     wanted=$(grep -o 'autoplay: find list [0-9]*' "$dir/log" | head -1 | grep -o '[0-9]*$' || true)
-    found=$(sed -n '/autoplay: episode done/q;s/.*autoplay: found \([0-9]*\).*/\1/p' "$dir/log" | tail -1)
+    found=$(awk '/autoplay: find list/ {n++} n == 1 && /autoplay: found/ {v = $NF} END {print v}' "$dir/log")
     if [[ "$done" -ge 1 && "$errors" -eq 0 && -n "$wanted" && "$found" == "$wanted" ]]; then
         echo "map $1 episode $2: ok (found $found of $wanted)"
     else
