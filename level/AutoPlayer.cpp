@@ -23,6 +23,7 @@
 #include "engine/sdk/ConsentFormView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "level/Coin.h"
 #include "level/InteractableItem.h"
 #include "level/Item.h"
 #include "level/Key.h"
@@ -118,6 +119,12 @@ void AutoPlayer::Move() {
     auto spawner = SpawnManager::instance;
     engine::Ref<engine::Camera> cam = engine::Camera::main();
     if (!spawner || !cam || !spawner->loadFinished()) return;
+    // Counted also while a popup is open: the last finds (a booster's) may land as the win opens.
+    const int foundNow = int(spawner->currentLvItemFoundList.itemFoundIdList.size());
+    if (foundNow != found_) {
+        found_ = foundNow;
+        engine::Log::Info("autoplay: found ", found_);
+    }
     if (PassPopup()) {
         sinceWin_ = 0;
         return;
@@ -128,11 +135,6 @@ void AutoPlayer::Move() {
         auto bar = ItemBarController::instance;
         if (!movedOn_ && bar && bar->winStarted() && sinceWin_ >= levelEndWait) MoveOnAfterWin();
         return;
-    }
-    const int foundNow = int(spawner->currentLvItemFoundList.itemFoundIdList.size());
-    if (foundNow != found_) {
-        found_ = foundNow;
-        engine::Log::Info("autoplay: found ", found_);
     }
     std::erase_if(spawner->interactableList, [](const auto& r) { return !r; });
     if (spawner->remainedItemList.empty() && spawner->spawnedItemList.empty() &&
@@ -145,7 +147,7 @@ void AutoPlayer::Move() {
         sinceBooster_ = 0;
         PressBooster();
     }
-    if (TapKeyInView()) return;
+    if (TapKeyInView() || TapCoinInView()) return;
     for (const auto& item : spawner->spawnedItemList) {
         if (!item || !item->gameObject().activeInHierarchy() || !Wanted(item->gameObject().name)) continue;
         engine::Bounds box = BoxOf(*item);
@@ -279,6 +281,23 @@ bool AutoPlayer::TapKeyInView() {
     return false;
 }
 
+bool AutoPlayer::TapCoinInView() {
+    auto spawner = SpawnManager::instance;
+    engine::Ref<engine::Camera> cam = engine::Camera::main();
+    if (!spawner->levelRoot) return false;
+    for (Coin* coin : spawner->levelRoot->GetComponentsInChildren<Coin>()) {  // coins and coin stacks
+        auto* selectable = coin->GetComponent<engine::TouchSelectable>();
+        if (!coin->gameObject().activeInHierarchy() || coin->gameObject().IsDestroyRequested() ||
+            !selectable || !selectable->enabled())
+            continue;
+        engine::Bounds box = BoxOf(*coin);
+        if (!Tappable(*cam, box.center())) continue;
+        Tap(box.center());
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::PressBooster() {
     auto screen = UIGame::instance;
     if (!screen || screen->boosterButtons.empty()) return;
@@ -308,9 +327,12 @@ bool AutoPlayer::Wanted(const std::string& name) {
         auto dm = DataManager::instance;
         if (dm && dm->gameData && !dm->isEventMap) {
             const GameData& data = *dm->gameData;
-            if (auto lists = ResManager::GetLevelDatabaseByIndex(data.currentMap))
-                for (const auto& row : lists->GetItemData(dm->Level(data.currentLevel)))
-                    wanted_.insert(row.itemName);
+            if (auto lists = ResManager::GetLevelDatabaseByIndex(data.currentMap)) {
+                const int episode = dm->Level(data.currentLevel);
+                for (const auto& row : lists->GetItemData(episode)) wanted_.insert(row.itemName);
+                // The soak compares the last "found" line with this one.
+                engine::Log::Info("autoplay: find list ", lists->GetAllItemCount(episode));
+            }
         }
     }
     return wanted_.empty() || wanted_.count(name) > 0;

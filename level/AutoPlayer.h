@@ -3,8 +3,9 @@
 // players): every few tenths of a second of game time it taps, through the input layer's scripted
 // touches, a shown hidden object inside the view that the episode's find list asks for (any, when the
 // episode has no list), else a container in view, else moves the camera towards the nearest object
-// left (off it, when that one is not shown yet); it picks up the keys in view and now and then presses a
-// booster button. Logs "autoplay: found N" and, once nothing is left, "autoplay: episode done".
+// left (off it, when that one is not shown yet); it picks up the keys, coins and coin stacks in view and
+// now and then presses a booster button. Logs "autoplay: find list N" (the objects the episode's list
+// asks for), "autoplay: found N" and, once nothing is left, "autoplay: episode done".
 // A popup over the level is passed as a player would: the level end's gift boxes are opened while keys
 // last and closed, the multiplier closed, the win popup's next episode taken until the map's last
 // episode, then its next map; any other popup (rate prompt, reminder, booster introduction or purchase)
@@ -62,6 +63,7 @@ private:
     // the player play on (false).
     bool FollowTutorial();
     bool TapKeyInView();
+    bool TapCoinInView();
     void PressBooster();
     // The level end without its popups: the next episode, or the next map after the map's last one.
     void MoveOnAfterWin();

@@ -126,6 +126,7 @@ InteractableItem::Release InteractableItem::TakeFirst() {
     if (!itemList.empty()) {
         r.item = itemList.front();
         itemList.erase(itemList.begin());
+        if (r.item) r.item->FitTapBoxToPicture();
     }
     if (!itemDestination.empty()) {
         r.hasDestination = true;

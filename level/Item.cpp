@@ -35,6 +35,11 @@ void Item::UpdateImage() {
     if (itemBubbleImage && sprite) itemBubbleImage->sprite = sprite->sprite;
 }
 
+void Item::FitTapBoxToPicture() {
+    auto* sprite = GetComponent<engine::SpriteRenderer>();
+    if (itemCollider && sprite && sprite->sprite) itemCollider->size = sprite->sprite->size();
+}
+
 void Item::OnEnable() {
     // The bubble of an event-map object shows no name.
     if (PlayingEventMap(isEventMap) && itemNameBubble) itemNameBubble->gameObject().SetActive(false);

@@ -28,6 +28,8 @@ public:
     void ChangeColorSprite();
     // The bubble's picture becomes the object's current sprite.
     void UpdateImage();
+    // The tap box takes the size of the object's picture (templates give a unit square).
+    void FitTapBoxToPicture();
 
     void Fields(engine::Fields& f) override;
 

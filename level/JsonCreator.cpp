@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "level/Coin.h"
@@ -18,6 +19,7 @@
 #include "level/Item.h"
 #include "level/Key.h"
 #include "level/SpawnManager.h"
+#include "level/TypeItem.h"
 
 namespace game {
 
@@ -46,6 +48,36 @@ engine::GameObject* Copy(const engine::Ref<engine::Template>& tpl, const ItemDat
         return nullptr;
     }
     return engine::Instantiate(tpl, r.position.ToVector3(), engine::Quat{});
+}
+
+// Every "sprite" path in a template's JSON.
+void CollectSprites(const engine::OrderedJson& j, std::vector<std::string>& out) {
+    if (j.is_array()) {
+        for (const auto& v : j) CollectSprites(v, out);
+    } else if (j.is_object()) {
+        for (const auto& [key, v] : j.items()) {
+            if (key == "sprite" && v.is_string())
+                out.push_back(v.get<std::string>());
+            else
+                CollectSprites(v, out);
+        }
+    }
+}
+
+// The picture files of an episode: its hidden objects' and its containers' with what they hold.
+std::vector<std::string> EpisodePictureFiles(const AllItemSaveData& data, const std::string& containers) {
+    std::vector<std::string> paths;
+    for (const auto& r : data.items)
+        if (r.record && r.record->typeItem == int(TypeItem::Item))
+            if (auto path = engine::Resources::Join("ImgItem/ImgItemMap", r.record->itemName))
+                paths.push_back(*path);
+    if (!data.itemsInteractable.empty())
+        if (auto tpl = engine::Resources::Load<engine::Template>(containers))
+            CollectSprites(tpl->json(), paths);
+    std::vector<std::string> files;
+    for (const std::string& p : paths)
+        if (engine::Resources::IsSafePath(p)) files.push_back(engine::Resources::Root() + "/" + p + ".png");
+    return files;
 }
 
 void MakeBlackAndWhite(engine::GameObject& go, engine::SpriteRenderer* sprite, Item& item) {
@@ -102,6 +134,9 @@ LevelLoadResult JsonCreator::LoadLevelJsonToScene(int map, int level) {
     if (status == FileStatus::NotALevelFile) result.error = error;
     if (status != FileStatus::Ok) return result;
     file_ = path + ".json";
+    // Decoded together on several threads, and held until every object has its picture.
+    const auto pictures = engine::Texture::LoadMany(
+        EpisodePictureFiles(data, EpisodePath("ItemInteractable/", map, fileLevel)));
     InstanceToScene(data.items, *result.root);
     if (!data.itemsInteractable.empty())
         InstantiateInteractableItemsToScene(data.itemsInteractable, result.root->transform(), fileLevel, map);
@@ -195,8 +230,7 @@ engine::Ref<engine::GameObject> JsonCreator::CreateItemFromData(const LevelRecor
             if (sprite) {
                 sprite->sprite = ResManager::GetSpriteByName(r.itemName);
                 sprite->sortingOrder = r.layOut;
-                // The template's box is a unit square; fit it to the picture.
-                if (item->itemCollider && sprite->sprite) item->itemCollider->size = sprite->sprite->size();
+                item->FitTapBoxToPicture();
             }
             if (BlackAndWhiteEventMap()) MakeBlackAndWhite(*go, sprite, *item);
             if (spawner) spawner->remainedItemList.emplace_back(item);

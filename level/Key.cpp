@@ -20,13 +20,20 @@ const char* const kKeyPop = "Particles/KeyPop";
 constexpr float kBounceScale = 1.3f, kBounceSeconds = 0.2f;  // the icon's scale up, then back to 1
 
 // Rides on a key's flying particle and adds the key exactly once: when the particle arrives, or at once
-// when the flight is cut short (particle destroyed, scene unloaded, app quitting before the save).
+// when the flight is cut short (particle destroyed, scene unloaded, app quitting before the save). A save
+// during the flight has already added it; the landing then only refreshes the counter.
 class KeyArrival : public engine::Component {
 public:
+    std::shared_ptr<SpawnManager::KeyInFlight> credit;
+
     void Count() {
         if (counted_) return;
         counted_ = true;
-        if (engine::Ref<DataManager> data = DataManager::instance) data->SetKey(data->Key() + 1);
+        if (engine::Ref<DataManager> data = DataManager::instance) {
+            const bool credited = credit && credit->credited;
+            if (credit) credit->credited = true;
+            data->SetKey(data->Key() + (credited ? 0 : 1));
+        }
         engine::Ref<UIGame> ui = UIGame::instance;
         if (!ui || !ui->imgKey || engine::Runtime::Current().quitting()) return;
         engine::Transform& icon = ui->imgKey->transform();
@@ -46,8 +53,8 @@ private:
 
 void Key::OnClick() {
     if (gameObject().IsDestroyRequested()) return;  // a second tap in the frame of the first
-    if (SpawnManager* spawner = SpawnManager::instance.get())
-        spawner->currentLvItemFoundList.keyId.push_back(id);
+    std::shared_ptr<SpawnManager::KeyInFlight> credit;
+    if (SpawnManager* spawner = SpawnManager::instance.get()) credit = spawner->KeyTaken(id);
     engine::Ref<UIGame> ui = UIGame::instance;
     auto arrival = std::make_shared<engine::Ref<KeyArrival>>();
     engine::Ref<engine::GameObject> flying;
@@ -58,7 +65,9 @@ void Key::OnClick() {
                                      });
     if (flying) {
         *arrival = engine::Ref<KeyArrival>(flying->AddComponent<KeyArrival>());
+        (*arrival)->credit = credit;
     } else if (engine::Ref<DataManager> data = DataManager::instance) {
+        if (credit) credit->credited = true;
         data->SetKey(data->Key() + 1);  // nowhere to fly to
     }
     engine::Destroy(&gameObject());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "core/AudioSystem.h"
 #include "core/DataManager.h"
@@ -110,6 +111,12 @@ void SpawnManager::LoadData(GameData& data) {
 }
 
 void SpawnManager::SaveData(GameData& data) {
+    for (const auto& key : keysInFlight_)
+        if (!key->credited) {
+            key->credited = true;
+            ++data.key;
+        }
+    keysInFlight_.clear();
     if (isEventMap()) return;
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene();
         scene && scene->buildIndex() == kMenuScene)
@@ -125,6 +132,12 @@ void SpawnManager::SaveData(GameData& data) {
         *it = currentLvItemFoundList;
     else
         lists.push_back(currentLvItemFoundList);
+}
+
+std::shared_ptr<SpawnManager::KeyInFlight> SpawnManager::KeyTaken(int id) {
+    currentLvItemFoundList.keyId.push_back(id);
+    keysInFlight_.push_back(std::make_shared<KeyInFlight>());
+    return keysInFlight_.back();
 }
 
 bool SpawnManager::IssPickedCoin(int id) const {
@@ -171,7 +184,9 @@ engine::Routine SpawnManager::WaiInit() {
         levelRoot = result.root;
         if (!result.ok()) loadError_ = result.error;
     } else {
-        // The level file is read within the call; the picture arrives in a later frame.
+        // The level file is read within the call; the picture, decoding on the workers meanwhile, arrives
+        // in a later frame.
+        StartMapPicture();
         LevelLoadResult result = creator->LoadLevelJsonToScene(currentMapIndex, currentLevelIndex);
         levelRoot = result.root;
         if (levelRoot && mapView) levelRoot->transform().SetParent(&mapView->transform(), false);
@@ -186,17 +201,23 @@ engine::Routine SpawnManager::WaiInit() {
     StartRoutine(SpawnObject());
 }
 
+void SpawnManager::StartMapPicture() {
+    const std::string m = std::to_string(currentMapIndex);
+    mapOpening_ = engine::AssetBundle::LoadFromFileAsync("StreamingAssets/map" + m);
+    if (mapOpening_->assetBundle) mapLoading_ = mapOpening_->assetBundle->LoadAssetAsync("Map" + m);
+}
+
 engine::Routine SpawnManager::LoadMapPicture() {
     const std::string m = std::to_string(currentMapIndex);
-    auto opening = engine::AssetBundle::LoadFromFileAsync("StreamingAssets/map" + m);
+    auto opening = std::exchange(mapOpening_, nullptr);
+    auto loading = std::exchange(mapLoading_, nullptr);
     co_await engine::WaitFor(opening);
     std::shared_ptr<engine::AssetBundle> mapBundle = opening->assetBundle;
-    if (!mapBundle) {
+    if (!mapBundle || !loading) {
         engine::Log::Error("khong the tai asset bundle");
         if (loadError_.empty()) loadError_ = "no map picture bundle StreamingAssets/map" + m;
         co_return;
     }
-    auto loading = mapBundle->LoadAssetAsync("Map" + m);
     co_await engine::WaitFor(loading);
     engine::Ref<engine::Template> picture = loading->asset;
     mapBundle->Unload(false);
@@ -211,7 +232,7 @@ engine::Routine SpawnManager::LoadMapPicture() {
         if (loadError_.empty()) loadError_ = "map picture Map" + m + " could not be built";
         co_return;
     }
-    if (loadError_.empty()) MarkFirstPlay();
+    MarkFirstPlay();  // also when the level file failed: the episode was still played
 }
 
 void SpawnManager::MarkFirstPlay() {

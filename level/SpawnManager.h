@@ -4,11 +4,13 @@
 // of level objects, records every find, writes the episode's record back at save, starts the map's
 // music once the loading screen is gone, and shows a tap effect on empty ground.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/IDataPersistence.h"
 #include "core/ItemFoundList.h"
+#include "engine/data/AssetBundle.h"
 #include "engine/data/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Component.h"
@@ -58,6 +60,14 @@ public:
     void LoadData(GameData& data) override;
     void SaveData(GameData& data) override;
 
+    // A collected key on its way to the counter: whichever comes first, its landing or a save, adds it
+    // to the record, so a save never holds the key's id without the key.
+    struct KeyInFlight {
+        bool credited = false;
+    };
+    // A tapped key: its id enters the found record and its flight is credited at the next save.
+    std::shared_ptr<KeyInFlight> KeyTaken(int id);
+
     // One more spawn routine beside those running.
     void SpawnObj();
     bool IssPickedCoin(int id) const;
@@ -90,6 +100,8 @@ private:
     void InitData();
     void SetMapID();
     engine::Routine WaiInit();
+    // Opens the map's bundle and starts decoding its picture; LoadMapPicture awaits both.
+    void StartMapPicture();
     engine::Routine LoadMapPicture();
     engine::Routine WaitForUILoadScreen();
     engine::Routine SpawnObject();
@@ -104,6 +116,9 @@ private:
     bool loadFinished_ = false;
     std::string loadError_;
     std::array<engine::Vec3, kFingerPoints> clickPos{};
+    std::vector<std::shared_ptr<KeyInFlight>> keysInFlight_;
+    std::shared_ptr<engine::AssetBundleCreateRequest> mapOpening_;
+    std::shared_ptr<engine::AssetBundleRequest> mapLoading_;
     engine::Connection deselected_;
     engine::Connection tapped_;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays every shipped episode headless with the scripted player and reports, per episode, whether it
-# found everything without an error line. Usage: scripts/soak.sh [GAME_SECONDS] (default 240).
+# found as many objects as the episode's find list asks for, without an error line.
+# Usage: scripts/soak.sh [GAME_SECONDS] (default 240).
 # Expects a release build (scripts/start.sh or scripts/test.sh makes one).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,10 +23,14 @@ play() {  # map episode
     # pattern a line, in scripts/designed-errors.txt.
     errors=$(grep '^ERROR' "$dir/log" | grep -vc -f "$root/scripts/designed-errors.txt" || true)
     done=$(grep -c 'autoplay: episode done' "$dir/log" || true)
-    if [[ "$done" -ge 1 && "$errors" -eq 0 ]]; then
-        echo "map $1 episode $2: ok ($(grep -o 'autoplay: found [0-9]*' "$dir/log" | tail -1))"
+    # The first episode played: what its find list asks for against the last count found in it.
+    local wanted found
+    wanted=$(grep -o 'autoplay: find list [0-9]*' "$dir/log" | head -1 | grep -o '[0-9]*$' || true)
+    found=$(awk '/autoplay: find list/ {n++} n == 1 && /autoplay: found/ {v = $NF} END {print v}' "$dir/log")
+    if [[ "$done" -ge 1 && "$errors" -eq 0 && -n "$wanted" && "$found" == "$wanted" ]]; then
+        echo "map $1 episode $2: ok (found $found of $wanted)"
     else
-        echo "map $1 episode $2: FAILED (done $done, errors $errors)"
+        echo "map $1 episode $2: FAILED (done $done, errors $errors, found ${found:-none} of ${wanted:-none})"
         grep -E '^(ERROR|WARNING)' "$dir/log" | head -5 | sed 's/^/    /'
     fi
 }

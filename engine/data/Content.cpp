@@ -7,6 +7,7 @@
 #include "engine/data/Template.h"
 #include "engine/data/TemplateBuilder.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Layers.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -23,6 +24,20 @@ void ReadLayers(const std::string& contentRoot) {
     for (const std::string& name : read.names) Layers::Register(name);
 }
 
+// The picture files that texts of a template's JSON name by resource path.
+void CollectPictureFiles(const OrderedJson& j, std::vector<std::string>& files) {
+    if (j.is_array() || j.is_object()) {
+        for (const auto& v : j) CollectPictureFiles(v, files);
+        return;
+    }
+    if (!j.is_string()) return;
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.empty() || !Resources::IsSafePath(text)) return;
+    std::error_code ec;
+    std::string file = Resources::Root() + "/" + text + ".png";
+    if (std::filesystem::is_regular_file(file, ec)) files.push_back(std::move(file));
+}
+
 bool BuildScene(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots) {
     std::optional<std::string> path = Resources::Join("Scenes", sceneName);
     if (!path) return false;
@@ -31,6 +46,11 @@ bool BuildScene(const std::string& sceneName, std::vector<std::unique_ptr<GameOb
         Log::Error("Content: no scene template ", *path, ".json");
         return false;
     }
+    // The scene's own pictures decode together on several threads before the build asks for them one by
+    // one (full-screen backgrounds, mostly); held until every object has its sprite.
+    std::vector<std::string> files;
+    CollectPictureFiles(scene->json(), files);
+    const auto pictures = Texture::LoadMany(files);
     return TemplateBuilder::BuildScene(*scene, roots);
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -54,6 +55,8 @@ std::shared_ptr<Texture> Cached(const std::string& key) {
     if (auto it = r.byPath.find(key); it != r.byPath.end()) return it->second.lock();
     return nullptr;
 }
+
+constexpr size_t kMaxLoadThreads = 8;  // LoadMany's threads, the caller's included
 
 // IMG_Load and the conversion touch no renderer, so they are safe on any thread. Null, with the reason
 // in why, when the file cannot be read.
@@ -214,6 +217,40 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         return nullptr;
     }
     return Adopt(rgba, key);
+}
+
+std::vector<std::shared_ptr<Texture>> Texture::LoadMany(const std::vector<std::string>& paths) {
+    std::vector<std::shared_ptr<Texture>> out(paths.size());
+    std::vector<std::string> keys;  // distinct files not cached yet
+    for (size_t i = 0; i < paths.size(); ++i) {
+        std::string key = CacheKey(paths[i]);
+        out[i] = Cached(key);
+        if (!out[i] && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    }
+    std::vector<SDL_Surface*> decoded(keys.size(), nullptr);
+    std::vector<std::string> why(keys.size());
+    std::atomic<size_t> next{0};
+    auto decodeAll = [&] {
+        for (size_t k; (k = next.fetch_add(1)) < keys.size();) decoded[k] = DecodeRgba(keys[k], why[k]);
+    };
+    IMG_Init(IMG_INIT_PNG);  // here, so no two threads race to set the decoder up
+    const size_t threads =
+        std::min({keys.size(), kMaxLoadThreads, size_t(std::max(1u, std::thread::hardware_concurrency()))});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back([&decodeAll] {
+            decodeAll();
+            SDL_TLSCleanup();  // SDL frees its per-thread error text only for its own threads
+        });
+    decodeAll();  // the calling thread takes its share
+    for (std::thread& t : pool) t.join();
+    std::unordered_map<std::string, std::shared_ptr<Texture>> adopted;
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (decoded[k]) adopted[keys[k]] = Adopt(decoded[k], keys[k]);
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (!out[i])
+            if (auto it = adopted.find(CacheKey(paths[i])); it != adopted.end()) out[i] = it->second;
+    return out;
 }
 
 std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* rgba, const std::string& key) {

@@ -42,6 +42,11 @@ public:
     // call. The request holds the texture, so it stays cached while the request lives. A path already
     // cached or already being decoded is not decoded again. Needs a runtime; its workers end with it.
     static std::shared_ptr<TextureRequest> LoadAsync(const std::string& path);
+    // Decodes the files that are not cached yet on several threads at once and caches them, blocking the
+    // caller: for a build that is about to load many pictures within one call. The result holds each
+    // picture in the order given, so they stay cached while it lives; a file that cannot be read is null
+    // here, without a line (the Load that then asks for it says why).
+    static std::vector<std::shared_ptr<Texture>> LoadMany(const std::vector<std::string>& paths);
     // Blocks until every decode started on the current runtime has posted its result to the main-thread
     // queue (the next frame completes them). For tests and loading screens that must not miss a frame.
     static void WaitForDecodes();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@
 #include "engine/data/Resources.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "services/AppInterstitialAdManager_Admob_Image.h"
 #include "services/InternetTracking.h"
+#include "support/Files.h"
+#include "support/TempFolder.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -169,6 +173,47 @@ TEST_F(PopupControllerTest, IsInternetAvailableAnswersFromThePreviousProbe) {
         app.RunFrames(1);
     }
     EXPECT_NE(Popup("PopupNoInternet"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Later starts one after another on the same data folder, each up to the menu: every arrival advances
+// "indexShow", and the chest greets the player at steps 2 to 4, then the cycle begins again.
+TEST(MenuArrival, LaterStartsAdvanceIndexShowAndOpenTheChestFromStepTwo) {
+    engine_tests::TempFolder kept;  // the data folder carried from one start to the next
+    engine_tests::WriteText(kept / "save.json", R"({"DataSave": {"firstTutInLoading": true}})");
+    const std::vector<bool> chest = {false, false, true, true, true, false};
+    for (size_t start = 0; start < chest.size(); ++start) {
+        engine_tests::TestApp app{engine_tests::TestAppOptions{HO_CONTENT_DIR, 270, 480}};
+        fs::copy(kept.path(), app.dataDir(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        engine::Preferences::Default().Reload();
+        ASSERT_TRUE(app.LoadFirstScene());
+        auto inMenu = [] {
+            engine::Scene* scene = engine::SceneManager::GetActiveScene();
+            return scene && scene->name() == "SceneMenu";
+        };
+        for (int frame = 0; frame < 20 * 60 && !inMenu(); ++frame) app.RunFrames(1);
+        ASSERT_TRUE(inMenu()) << "start " << start;
+        app.RunFor(1);
+        EXPECT_EQ(engine::Preferences::Default().GetInt(PopupController::kIndexShowKey, -1),
+                  int(start + 1) % 5)
+            << "start " << start;
+        auto controller = PopupController::Instance();
+        ASSERT_TRUE(controller);
+        // Opened by name: the chest's template, or its "not found" line while the game ships none.
+        const bool opened = controller->transform().Find("PopupChest(Clone)") != nullptr ||
+                            app.log().Contains(engine::LogLevel::Error, "not found 'PopupChest'");
+        EXPECT_EQ(opened, chest[start]) << "start " << start;
+        app.runtime().RequestQuit();
+        app.RunFrames(1);
+        fs::copy(app.dataDir(), kept.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace

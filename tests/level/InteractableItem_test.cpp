@@ -74,6 +74,9 @@ TEST_F(ContainerTest, TapReleasesThroughTheAnimation) {
 
     FramesUntil([&] { return cup->gameObject().activeSelf(); });
     EXPECT_FALSE(cup->itemCollider->enabled());
+    const engine::Vec2 picture = cup->GetComponent<engine::SpriteRenderer>()->sprite->size();
+    EXPECT_NE(picture, (engine::Vec2{1, 1}));
+    EXPECT_EQ(cup->itemCollider->size, picture) << "the tap box fits the released object's picture";
     EXPECT_EQ(cup->transform().localPosition(), (engine::Vec3{0, 0.5f, 0}));  // at the spawn point
     box->TapOnItem();                                                         // while playing: ignored
     EXPECT_EQ(box->itemList.size(), 1u);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "support/Files.h"
+
 #include "engine/data/ComponentRegistry.h"
 #include "level/JsonCreator.h"
 #include "level_screen/UIGame.h"
@@ -31,6 +33,14 @@ protected:
     int StoredKeys() {
         std::ifstream in(app.dataDir() + "/save.json");
         return OrderedJson::parse(in)["DataSave"]["key"].get<int>();
+    }
+    // The key ids of the stored record's episode entries.
+    std::vector<int> StoredKeyIds() {
+        const OrderedJson saved = OrderedJson::parse(engine_tests::ReadText(app.dataDir() + "/save.json"));
+        std::vector<int> ids;
+        for (const auto& r : saved["DataSave"]["itemFoundLists"])
+            for (const auto& id : r["keyId"]) ids.push_back(id.get<int>());
+        return ids;
     }
     std::vector<int> Recorded() { return spawner->currentLvItemFoundList.keyId; }
 
@@ -73,6 +83,29 @@ TEST_F(KeyTest, QuitMidFlightSavesTheKey) {
     app.RunFrames(1);
     EXPECT_EQ(StoredKeys(), 1);
     EXPECT_EQ(Keys(), 1);
+}
+
+// A save while the key flies (the app sent to the background) stores the key with its id; the landing
+// adds nothing more.
+TEST_F(KeyTest, ASaveDuringTheFlightStoresTheKeyOnce) {
+    // The spawner takes part in saving, as it does in the level scene.
+    game::DataManager::instance->dataPersistenceObjects.emplace_back(spawner.get());
+    spawner->currentLvItemFoundList = game::ItemFoundList(1, 1);
+    int changes = 0;
+    engine::Connection c = game::DataManager::OnKeyChanged.Connect([&](int) { ++changes; });
+    key->OnClick();
+    app.RunFor(0.2);
+    app.runtime().PostAppEvent(engine::AppEvent::Background);
+    app.RunFrames(1);
+    EXPECT_EQ(StoredKeys(), 1);
+    EXPECT_EQ(StoredKeyIds(), (std::vector<int>{4}));
+    app.runtime().PostAppEvent(engine::AppEvent::Foreground);
+    app.RunFor(1);
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_GE(changes, 1) << "the counter hears of the landing";
+    app.runtime().RequestQuit();
+    app.RunFrames(1);
+    EXPECT_EQ(StoredKeys(), 1);
 }
 
 }  // namespace

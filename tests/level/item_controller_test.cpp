@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/DataManager.h"
 #include "core/GameData.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Resources.h"
 #include "engine/runtime/Layers.h"
 #include "engine/touch/TouchInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "level/AutoPlayer.h"
 #include "level/Coin.h"
 #include "level/JsonCreator.h"
@@ -175,7 +180,44 @@ TEST_F(CoinTest, QuittingDuringTheFlightSavesTheCoins) {
     EXPECT_EQ(stored->coin, before + 5);
 }
 
-TEST_F(FindTest, AutoplayerFindsEveryObjectOfATinyLevelPanningToThoseOutOfView) {
+// The shipped hidden-object template found under a canvas like the level scene's: a copy of its name
+// bubble shows above it, on the canvas, with the find list's name, and goes after its time.
+TEST_F(FindTest, TheNameBubbleShowsOnTheCanvasAboveTheFindWithItsName) {
+    for (const char* part : {"LevelObjects", "Sprites/UI", "Fonts"}) {
+        std::filesystem::create_directories(content / part);
+        std::filesystem::copy(std::string(HO_CONTENT_DIR) + "/" + part, content / part,
+                              std::filesystem::copy_options::recursive);
+    }
+    engine_tests::WriteText(content / "Database/LevelDataBase/Map1.json",
+                            R"({"type": "LevelDatabase", "fields": {"mapData": [{"level": "Level 1",
+                                "allItemCount": 2, "listItem": [{"itemName": "Cup", "itemCount": 2}]}]}})");
+    record().currentMap = 1;
+    record().currentLevel = 1;
+    auto* pickup = engine::GameObject::Create("PickupPopup");
+    pickup->AddComponent<engine::Canvas>();
+    finder->pickupPopup = engine::Ref<engine::GameObject>(pickup);
+    engine::GameObject* go =
+        engine::Instantiate(engine::Resources::Load<engine::Template>("LevelObjects/Item"),
+                            engine::Vec3{2, 1, 0}, engine::Quat{});
+    ASSERT_NE(go, nullptr);
+    go->name = "Cup";
+    Item* item = go->GetComponent<Item>();
+    spawner->spawnedItemList.emplace_back(item);
+    app.RunFrames(2);  // the item bar reads the find list
+
+    Tap(*item);
+    ASSERT_EQ(pickup->transform().childCount(), 1);
+    engine::GameObject& bubble = pickup->transform().GetChild(0)->gameObject();
+    EXPECT_TRUE(bubble.activeInHierarchy());
+    EXPECT_NEAR(bubble.transform().position().x, 2, 1e-3);
+    EXPECT_NEAR(bubble.transform().position().y, 2, 1e-3) << "one unit up at full zoom";
+    auto* name = bubble.transform().Find("Name")->gameObject().GetComponent<engine::Text>();
+    EXPECT_EQ(name->text, "Cup");
+    app.RunFor(ItemController::kBubbleSeconds + 0.1);
+    EXPECT_EQ(pickup->transform().childCount(), 0);
+}
+
+TEST_F(FindTest, AutoplayerFindsEveryObjectOfATinyLevelPanningToThoseOutOfViewAndTapsItsCoins) {
     engine::GameObject::Create("TouchInput")->AddComponent<engine::TouchInput>();
     spawner->maxSpawn = 2;
     spawner->spawnDelay = 0.5f;
@@ -183,10 +225,24 @@ TEST_F(FindTest, AutoplayerFindsEveryObjectOfATinyLevelPanningToThoseOutOfView) 
         spawner->remainedItemList.emplace_back(game_tests::MakeItem("Obj", {i * 12.0f, 0, 0}, i + 1));
     app.RunFrames(5);  // the episode load (empty files) starts the spawning
     ASSERT_TRUE(spawner->loadFinished());
+    if (!spawner->levelRoot)
+        spawner->levelRoot = engine::Ref<engine::GameObject>(engine::GameObject::Create("Level"));
+    int coinId = 7;
+    for (const char* layer : {"Coin", "CoinStack"}) {  // one of each in view, among the episode's objects
+        auto* go = engine::GameObject::Create(layer);
+        go->transform().SetParent(&spawner->levelRoot->transform(), false);
+        go->transform().SetPosition({coinId == 7 ? 3.0f : -3.0f, 2, 0});
+        go->layer = engine::Layers::NameToLayer(layer);
+        go->AddComponent<engine::BoxCollider2D>();
+        go->AddComponent<engine::TouchSelectable>();
+        go->AddComponent<Coin>()->id = coinId++;
+    }
     auto* player = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
     for (int s = 0; s < 60 && !player->done(); ++s) app.RunFor(0.5);
     EXPECT_TRUE(player->done());
     EXPECT_EQ(player->found(), 3);
+    EXPECT_EQ(spawner->currentLvItemFoundList.coinFoundIdList, (std::vector<int>{7, 8}))
+        << "it taps coins too";
     EXPECT_TRUE(app.log().Contains("autoplay: found 3"));
     EXPECT_TRUE(app.log().Contains("autoplay: episode done"));
 }

@@ -168,10 +168,10 @@ struct SpawnerLoadTest : SpawnerTest {
         mapView = engine::GameObject::Create("MapView");
         spawner->mapView = engine::Ref<engine::GameObject>(mapView);
     }
-    void Load(SpawnManager& s, int map) {
+    void Load(SpawnManager& s, int map, int episode = 1) {
         GameData data;
         data.currentMap = map;
-        data.currentLevel = 1;
+        data.currentLevel = episode;
         s.LoadData(data);
         app.RunFrames(5);
     }
@@ -201,6 +201,19 @@ TEST_F(SpawnerLoadTest, MapPictureFromItsBundleUnderTheMapViewAndTheFirstPlayEve
     Load(*again, 1);
     EXPECT_TRUE(again->mapObject);
     EXPECT_EQ(AnalyticsLines(), 1);
+}
+
+TEST_F(SpawnerLoadTest, AFailedLevelFileStillSendsTheFirstPlayEventButSpawnsNothing) {
+    spawner->remainedItemList.emplace_back(game_tests::MakeItem("Out", {30, 0, 0}, 1));
+    engine_tests::WriteText(content / "JsonDataLevel/Map/Map1level2.json", "[1, 2]");  // not a level file
+    Load(*spawner, 1, 2);                                                              // map 1's picture
+    ASSERT_TRUE(spawner->loadFinished());
+    EXPECT_NE(spawner->loadError(), "");
+    EXPECT_TRUE(spawner->mapObject);
+    EXPECT_EQ(engine::Preferences::Default().GetInt("map1level2"), 1);
+    std::string text = engine_tests::ReadText(Analytics::FilePath());
+    EXPECT_NE(text.find(R"({"event":"map1level2"})"), std::string::npos) << text;
+    EXPECT_TRUE(spawner->spawnedItemList.empty());
 }
 
 TEST_F(SpawnerLoadTest, AMissingBundleOrPictureIsItsErrorLineAndNothingSpawns) {

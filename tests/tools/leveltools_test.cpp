@@ -60,6 +60,15 @@ TEST(LevelWriterProgram, WritesEveryLayoutOfAFolderWhereTheGameReadsIt) {
     EXPECT_EQ(RunTool(exe + "LevelLayouts/Missing 4 2 2>/dev/null"), 1);
     EXPECT_EQ(RunTool(exe + "LevelLayouts/Map3level2 4 x 2>/dev/null"), 2);
     EXPECT_EQ(RunTool(exe + "--all ../outside 2>/dev/null"), 1);
+
+    // A folder with no episode layout, or none at all, writes nothing: a failure with its reason.
+    WriteText(content / "Notes/Notes.json", R"({"name": "Notes"})");
+    for (const char* folder : {"Notes", "Missing"}) {
+        EXPECT_EQ(RunTool(exe + "--all " + folder + " > " + log.string() + " 2>&1"), 1) << folder;
+        EXPECT_NE(ReadText(log).find("no layout written from '" + std::string(folder) + "'"),
+                  std::string::npos)
+            << ReadText(log);
+    }
 }
 
 TEST(ToolRenderMapProgram, TheSameSeedWritesTheSameLayout) {

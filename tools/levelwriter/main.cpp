@@ -73,7 +73,8 @@ bool ParseEpisodeName(const std::string& name, int& map, int& level) {
            ParseNumber(name.substr(at + middle.size()), level);
 }
 
-// Every layout of the folder whose name numbers its episode; false when any of them fails.
+// Every layout of the folder whose name numbers its episode; false when any of them fails or none is
+// written.
 bool WriteAll(const std::string& folder) {
     std::string why;
     if (!engine::Resources::IsSafePath(folder, &why)) {
@@ -96,7 +97,11 @@ bool WriteAll(const std::string& folder) {
         else
             ok = false;
     }
-    if (written == 0) engine::Log::Warning("levelwriter: no layout written from '", folder, "'");
+    if (written == 0) {
+        engine::Log::Error("levelwriter: no layout written from '", folder,
+                           "': it holds no layout named Map<m>level<n>");
+        return false;
+    }
     return ok;
 }
 

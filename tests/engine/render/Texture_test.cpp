@@ -53,6 +53,23 @@ TEST_F(TextureTest, PicturesAreDecodedOnceAndShared) {
     EXPECT_EQ(Texture::filesDecoded(), before + 2);
 }
 
+TEST_F(TextureTest, LoadManyDecodesEachFileOnceAndLaterLoadsShareIt) {
+    const std::string other = (dir / "ImgItem" / "pot.png").string();
+    std::filesystem::copy_file(png, other);
+    const std::string missing = (dir / "ImgItem" / "none.png").string();
+    int before = Texture::filesDecoded();
+    auto held = Texture::LoadMany({png, other, missing, png});
+    ASSERT_EQ(held.size(), 4u);
+    ASSERT_TRUE(held[0]);
+    ASSERT_TRUE(held[1]);
+    EXPECT_FALSE(held[2]);
+    EXPECT_EQ(held[3], held[0]);
+    EXPECT_EQ(Texture::filesDecoded(), before + 2);
+    EXPECT_EQ(Texture::Load(png), held[0]) << "cached while held";
+    EXPECT_EQ(Texture::Load(other), held[1]);
+    EXPECT_EQ(Texture::filesDecoded(), before + 2);
+}
+
 TEST_F(TextureTest, MissingFilesAndBadRegionsGiveNoneWithALine) {
     EXPECT_FALSE(Texture::Load((dir / "nope.png").string()));
     EXPECT_TRUE(logs->Contains(LogLevel::Error, "nope.png"));

@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -299,3 +300,27 @@ TEST_F(LevelWriterTest, RenderNewMapPicksUpTo25ActiveObjectsOfEachEpisode) {
 }
 
 }  // namespace
+
+// The shipped level files and container templates are what the writer makes of the shipped layouts.
+TEST(ShippedLevels, WritingEveryLayoutAgainGivesTheCommittedFiles) {
+    engine_tests::TestApp app(HO_CONTENT_DIR);
+    engine_tests::TempFolder out;
+    const fs::path shipped = HO_CONTENT_DIR;
+    int layouts = 0;
+    for (const auto& entry : fs::directory_iterator(shipped / "LevelLayouts")) {
+        const std::string name = entry.path().stem().string();
+        int map = 0, level = 0;
+        ASSERT_EQ(std::sscanf(name.c_str(), "Map%dlevel%d", &map, &level), 2) << name;
+        game::LevelWriter writer;
+        writer.outputDir = out.path();
+        ASSERT_TRUE(writer.Write("LevelLayouts/" + name, map, level)) << name;
+        for (const std::string& file : {writer.LevelFilePath(), writer.TemplateFilePath()})
+            EXPECT_EQ(ReadText(fs::path(out.path()) / file), ReadText(shipped / file))
+                << file << " differs from what its layout writes";
+        ++layouts;
+    }
+    EXPECT_GT(layouts, 0);
+    for (const auto& entry : fs::directory_iterator(shipped / "JsonDataLevel/Map"))
+        EXPECT_TRUE(fs::exists(shipped / "LevelLayouts" / entry.path().filename()))
+            << entry.path().filename() << " has no layout";
+}
