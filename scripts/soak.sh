@@ -9,12 +9,13 @@ seconds="${1:-240}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-play() {  # map episode
-    local dir="$work/m$1e$2"
+play() {  # map episode [menu]
+    local dir="$work/m$1e$2${3:-}" label="map $1 episode $2${3:+ from the menu}" later=false
+    [[ -n "${3:-}" ]] && later=true
     mkdir -p "$dir"
-    # A later start (the loading screen's first-start tour is done) straight into this episode.
-    printf '{"DataSave": {"currentMap": %d, "currentLevel": %d, "firstTutInLoading": false}}\n' \
-        "$1" "$2" >"$dir/save.json"
+    # Straight into this episode; with "menu", a later start that goes through the home menu's card.
+    printf '{"DataSave": {"currentMap": %d, "currentLevel": %d, "firstTutInLoading": %s}}\n' \
+        "$1" "$2" "$later" >"$dir/save.json"
     "$game" --headless --autoplay --data-dir "$dir" --run-seconds "$seconds" --log "$dir/log" >/dev/null 2>&1 || true
     local errors done
     # Error lines the game writes by design: a first start's new record, the booster prompt meeting an
@@ -23,15 +24,15 @@ play() {  # map episode
     errors=$(grep '^ERROR' "$dir/log" | grep -vc -e '^ERROR: new game $' -e '^ERROR: Add time$' -e "^ERROR: not found 'Popup" -e '^ERROR: Interstitial Admob ad is not ready yet.$' -e '^ERROR: Error getting IP info: ' -e "^ERROR: RemoteConfig: the remote-configuration service's dependencies are unresolved" || true)
     done=$(grep -c 'autoplay: episode done' "$dir/log" || true)
     if [[ "$done" -ge 1 && "$errors" -eq 0 ]]; then
-        echo "map $1 episode $2: ok ($(grep -o 'autoplay: found [0-9]*' "$dir/log" | tail -1))"
+        echo "$label: ok ($(grep -o 'autoplay: found [0-9]*' "$dir/log" | tail -1))"
     else
-        echo "map $1 episode $2: FAILED (done $done, errors $errors)"
+        echo "$label: FAILED (done $done, errors $errors)"
         grep -E '^(ERROR|WARNING)' "$dir/log" | head -5 | sed 's/^/    /'
     fi
 }
 export -f play
 export game seconds work
 jobs=$(( $(nproc) > 2 ? $(nproc) / 2 : 1 ))
-for m in 1 2 3; do for e in 1 2 3 4 5 6 7 8 12; do echo "$m $e"; done; done |
-    xargs -P "$jobs" -L 1 bash -c 'play $0 $1' | sort -V | tee "$work/report"
+{ for m in 1 2 3; do for e in 1 2 3 4 5 6 7 8 12; do echo "$m $e"; done; done; echo "1 1 menu"; } |
+    xargs -P "$jobs" -L 1 bash -c 'play $0 $1 ${2:-}' | sort -V | tee "$work/report"
 ! grep -q FAILED "$work/report"
