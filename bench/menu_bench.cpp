@@ -42,7 +42,7 @@ struct Menu {
         options.consoleLevel = engine::LogLevel::Warning;
         options.handleSignals = false;
         host = std::make_unique<engine::AppHost>(options);
-        if (!host->Open()) return;
+        if (!host->Open() || !host->LoadFirstScene()) return;
         for (int f = 0; f < kFrameCap && !Arrived(); ++f) host->Step();
         if (!Arrived()) return;
         for (int f = 0; f < 30; ++f) host->Step();  // the cards start and settle
