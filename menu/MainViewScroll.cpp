@@ -5,15 +5,22 @@
 #include "engine/data/MethodRegistry.h"
 #include "engine/platform/Display.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTween.h"
 
 namespace game {
 
 namespace {
-// The width of what the container slides in: its parent's rect, else the display.
+// The screen's width in the canvas's units. Worked out from the display: the root canvas takes the
+// screen's size only at its first draw, which may come after this start.
 float ScreenWidth(const engine::RectTransform& container) {
-    if (auto* parent = engine::RectTransform::Of(container.parent())) return parent->size().x;
-    return float(engine::Runtime::Current().Service<engine::Display>().width);
+    const auto& display = engine::Runtime::Current().Service<engine::Display>();
+    engine::Vec2 screen{float(display.width), float(display.height)};
+    for (engine::Transform* t = container.parent(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<engine::Canvas>(); canvas && canvas->isRootCanvas())
+            return screen.x / engine::Canvas::ScaleFactor(screen, canvas->referenceResolution,
+                                                          canvas->matchWidthOrHeight);
+    return screen.x;
 }
 
 void PlaceX(engine::RectTransform& rect, float x) {
@@ -38,7 +45,6 @@ void MainViewScroll::Build() {
         engine::Log::Warning("MainViewScroll: '", gameObject().name, "' has no rect to slide");
         return;
     }
-    // Measured on the canvas rather than in pixels, so the neighbours stay off screen on any display.
     widthScreent = ScreenWidth(*rectTransform) * kWidthFactor;
     screens.clear();
     for (int i = 0; i < rectTransform->childCount(); ++i)

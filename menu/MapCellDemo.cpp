@@ -54,7 +54,8 @@ void MapCellDemo::Start() {
             if (self) self->OnClickMap();
         });
     TakeCardAsset();
-    if (const GameData* data = LiveRecord()) CheckStatus(*data);
+    const GameData* data = LiveRecord();
+    CheckStatus(data ? *data : GameData{});  // without a record map 1 still opens
     ShowEpisode();
     if (mapNameText) mapNameText->text = mapName;
     ShowPictures();
