@@ -9,6 +9,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "level/AutoPlayer.h"
+#include "menu/MenuAutoPlayer.h"
 
 int main(int argc, char** argv) {
     engine::HostOptions defaults;
@@ -29,8 +30,10 @@ int main(int argc, char** argv) {
     engine::Random::InitState((uint64_t(std::random_device{}()) << 32) | std::random_device{}());
     engine::AppHost host(parsed.options);
     if (!host.Open()) return 1;
-    engine::Connection autoplay;
-    if (parsed.options.Given(game::AutoPlayer::kFlag))
+    engine::Connection autoplay, autoplayMenu;
+    if (parsed.options.Given(game::AutoPlayer::kFlag)) {
         autoplay = game::AutoPlayer::JoinEachLevel(host.runtime());
+        autoplayMenu = game::MenuAutoPlayer::JoinEachMenu(host.runtime());
+    }
     return host.Run();
 }

@@ -10,12 +10,13 @@ seconds="${1:-240}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-play() {  # map episode
-    local dir="$work/m$1e$2"
+play() {  # map episode [menu]
+    local dir="$work/m$1e$2${3:-}" label="map $1 episode $2${3:+ from the menu}" later=false
+    [[ -n "${3:-}" ]] && later=true
     mkdir -p "$dir"
-    # A later start (the loading screen's first-start tour is done) straight into this episode.
-    printf '{"DataSave": {"currentMap": %d, "currentLevel": %d, "firstTutInLoading": false}}\n' \
-        "$1" "$2" >"$dir/save.json"
+    # Straight into this episode; with "menu", a later start that goes through the home menu's card.
+    printf '{"DataSave": {"currentMap": %d, "currentLevel": %d, "firstTutInLoading": %s}}\n' \
+        "$1" "$2" "$later" >"$dir/save.json"
     "$game" --headless --autoplay --data-dir "$dir" --run-seconds "$seconds" --log "$dir/log" >/dev/null 2>&1 || true
     local errors done
     # Error lines the game writes by design (a first start's new record, a popup opened by name whose
@@ -28,15 +29,15 @@ play() {  # map episode
     wanted=$(grep -o 'autoplay: find list [0-9]*' "$dir/log" | head -1 | grep -o '[0-9]*$' || true)
     found=$(awk '/autoplay: find list/ {n++} n == 1 && /autoplay: found/ {v = $NF} END {print v}' "$dir/log")
     if [[ "$done" -ge 1 && "$errors" -eq 0 && -n "$wanted" && "$found" == "$wanted" ]]; then
-        echo "map $1 episode $2: ok (found $found of $wanted)"
+        echo "$label: ok (found $found of $wanted)"
     else
-        echo "map $1 episode $2: FAILED (done $done, errors $errors, found ${found:-none} of ${wanted:-none})"
+        echo "$label: FAILED (done $done, errors $errors, found ${found:-none} of ${wanted:-none})"
         grep -E '^(ERROR|WARNING)' "$dir/log" | head -5 | sed 's/^/    /'
     fi
 }
 export -f play
-export game seconds work
+export root game seconds work
 jobs=$(( $(nproc) > 2 ? $(nproc) / 2 : 1 ))
-for m in 1 2 3; do for e in 1 2 3 4 5 6 7 8 12; do echo "$m $e"; done; done |
-    xargs -P "$jobs" -L 1 bash -c 'play $0 $1' | sort -V | tee "$work/report"
+{ for m in 1 2 3; do for e in 1 2 3 4 5 6 7 8 12; do echo "$m $e"; done; done; echo "1 1 menu"; } |
+    xargs -P "$jobs" -L 1 bash -c 'play $0 $1 ${2:-}' | sort -V | tee "$work/report"
 ! grep -q FAILED "$work/report"

@@ -161,6 +161,22 @@ TEST(Game, AutoplayFindsEveryListedObjectOfAShippedEpisodeAndTheRecordKeepsThem)
     EXPECT_EQ(int(ids.size()), wanted);
 }
 
+TEST(Game, AutoplayOnALaterStartGoesFromTheMenuThroughTheCurrentMapsCardIntoItsLevel) {
+    TempFolder dir;
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data/save.json")
+        << R"({"DataSave": {"currentMap": 1, "currentLevel": 2, "firstTutInLoading": true}})";
+    ProgramRun o = RunGame(dir, {"--headless", "--autoplay", "--run-seconds", "30", "--data-dir",
+                                 dir / "data", "--log", dir / "game.log"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    auto log = Lines(ReadText(dir / "game.log"));
+    EXPECT_EQ(Errors(log), std::vector<std::string>{});
+    EXPECT_EQ(CountLines(log, "INFO: LoadSceneManager: in scene 'SceneMenu'"), 1);
+    EXPECT_EQ(CountLines(log, "INFO: autoplay: map 1 from its card"), 1);
+    EXPECT_EQ(CountLines(log, "INFO: LoadSceneManager: in scene 'ScenePlay'"), 1);
+    EXPECT_GE(CountLines(log, "INFO: autoplay: found 1"), 1) << "it plays on in the level";
+}
+
 TEST(Game, ExitCodesTellHowItEnded) {
     struct Case {
         std::vector<std::string> args;

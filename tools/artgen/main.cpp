@@ -18,6 +18,7 @@
 #include "tools/artgen/LoadingArt.h"
 #include "tools/artgen/LoadingBackgrounds.h"
 #include "tools/artgen/MapArt.h"
+#include "tools/artgen/MenuArt.h"
 #include "tools/artgen/Output.h"
 #include "tools/artgen/RewardArt.h"
 #include "tools/artgen/SettingsArt.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     std::map<std::string, artgen::PictureSize> itemSizes;
     artgen::WriteItemArt(out, glyphs, itemSizes);
     artgen::WriteMapArt(out, glyphs);
+    artgen::WriteMenuArt(out, glyphs);
     artgen::WriteLevelLayouts(out, glyphs, itemSizes);
     if (out.failed() > 0) {
         std::cerr << "artgen: " << out.failed() << " files could not be written under " << root << "\n";
