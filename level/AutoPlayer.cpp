@@ -181,7 +181,7 @@ bool AutoPlayer::PassPopup() {
         case PopupName::PopupClaim:
             return true;  // it grants and goes by itself
         case PopupName::PopupCoinStack:
-            press = FindButton(root, {"Skip"});
+            press = FindButton(root, {"BtnSkip"});
             break;
         case PopupName::PopupWin:
             if (NextMapDue()) press = FindButton(root, kNextMapNames);
