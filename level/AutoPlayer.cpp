@@ -203,7 +203,7 @@ bool AutoPlayer::PassPopup() {
         case PopupName::PopupClaim:
             return true;  // it grants and goes by itself
         case PopupName::PopupCoinStack:
-            press = FindButton(root, {"Skip"});
+            press = FindButton(root, {"BtnSkip"});
             break;
         case PopupName::PopupTutBooster:
             press = FindButton(root, {"BtnOk"});  // OK leads on to the booster's tutorial
