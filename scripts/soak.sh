@@ -19,8 +19,8 @@ play() {  # map episode
     local errors done
     # Error lines the game writes by design: a first start's new record, the booster prompt meeting an
     # open popup, a popup opened by name whose template is not shipped yet, the interstitial asked for before
-    # one loaded, and the offline lookup and empty remote-configuration address.
-    errors=$(grep '^ERROR' "$dir/log" | grep -vc -e '^ERROR: new game $' -e '^ERROR: Add time$' -e "^ERROR: not found 'Popup" -e '^ERROR: Interstitial Admob ad is not ready yet.$' -e '^ERROR: Error getting IP info: ' -e "^ERROR: RemoteConfig: the remote-configuration service's dependencies are unresolved" || true)
+    # one loaded and its opening line, and the offline lookup and empty remote-configuration address.
+    errors=$(grep '^ERROR' "$dir/log" | grep -vc -e '^ERROR: new game $' -e '^ERROR: Add time$' -e "^ERROR: not found 'Popup" -e '^ERROR: Interstitial Admob ad is not ready yet.$' -e '^ERROR: Interstitial Admob ad full screen content opened.$' -e '^ERROR: Error getting IP info: ' -e "^ERROR: RemoteConfig: the remote-configuration service's dependencies are unresolved" || true)
     done=$(grep -c 'autoplay: episode done' "$dir/log" || true)
     if [[ "$done" -ge 1 && "$errors" -eq 0 ]]; then
         echo "map $1 episode $2: ok ($(grep -o 'autoplay: found [0-9]*' "$dir/log" | tail -1))"
