@@ -8,16 +8,17 @@
 // asks for), "autoplay: found N" and, once nothing is left, "autoplay: episode done".
 // A popup over the level is passed as a player would: the level end's gift boxes are opened while keys
 // last and closed, the multiplier closed, the win popup's next episode taken until the map's last
-// episode, then its next map; any other popup (rate prompt, reminder, booster introduction or purchase)
-// is closed, but the booster introduction is taken with OK. A tutorial on the level screen is followed:
-// its highlighted target is tapped and a pinch it asks for is made. When the level end's popups do not exist,
-// it goes on to the next episode or map itself.
+// episode, then its next map (the next episode when that is refused); any other popup (rate prompt,
+// reminder, booster introduction or purchase) is closed, but the booster introduction is taken with OK.
+// A tutorial on the level screen is followed: its highlighted target is tapped and a pinch it asks for is
+// made. When the level end's popups do not exist, it goes on to the next episode or map itself.
 #include <cstdint>
 #include <set>
 #include <string>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Object.h"
 #include "engine/runtime/Signal.h"
 
 namespace engine {
@@ -82,9 +83,10 @@ private:
     int boosterTurn_ = 0;
     float sinceWin_ = 0;
     bool movedOn_ = false;
-    uint64_t popupId_ = 0;  // the popup being passed
-    int presses_ = 0;       // presses on it so far
-    int tutTaps_ = 0;       // taps on the tutorial's target since it last moved on
+    uint64_t popupId_ = 0;                // the popup being passed
+    int presses_ = 0;                     // presses on it so far
+    int tutTaps_ = 0;                     // taps on the tutorial's target since it last moved on
+    engine::Ref<PopupWin> nextMapTried_;  // the win popup whose next map was pressed
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The scripted player's way through the level end: it opens the gift boxes while it has keys, then
 // closes them, takes the multiplier's close, and at the win popup takes the next episode up to the map's
-// last, then the next map where it is open. Each move presses one button, once it has scaled in.
+// last, then the next map where it is open, else the next episode. Each move presses one button, once it has
+// scaled in.
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/PopupController.h"
@@ -80,7 +81,12 @@ void AutoPlayer::PassWin(PopupWin& win) {
     auto dm = DataManager::instance;
     if (!dm || !dm->gameData) return;
     const GameData& data = *dm->gameData;
-    if (data.currentLevel > LastEpisode(data.currentMap) && Press(win.btnNextMap, "next map")) return;
+    // The next map once per popup: refused (no connection past map 1), the next episode goes on.
+    const bool tried = nextMapTried_.get() == &win;
+    if (!tried && data.currentLevel > LastEpisode(data.currentMap) && Press(win.btnNextMap, "next map")) {
+        nextMapTried_ = engine::Ref<PopupWin>(&win);
+        return;
+    }
     Press(win.nextEpsBtn, "next episode");
 }
 

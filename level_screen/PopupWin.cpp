@@ -94,9 +94,11 @@ void PopupWin::Start() {
     nextMapRequiredLvIndex = nextCard ? std::max(0, nextCard->levelRequired) : 0;
     int L = data ? data->currentLevel : 1;
     donePercentage = FillAfter(L, nextMapRequiredLvIndex);
-    if (engine::Ref<MapCellDataSO> card = ResManager::GetMapCellDataByIndex(curMapIndex);
-        card && nextMapCircle)
-        nextMapCircle->sprite = card->nextMapCircle;
+    if (nextMapCircle) {
+        engine::Ref<MapCellDataSO> card = ResManager::GetMapCellDataByIndex(curMapIndex);
+        nextMapCircle->sprite = card ? card->nextMapCircle : engine::Ref<engine::Sprite>();
+        nextMapCircle->SetEnabled(bool(nextMapCircle->sprite));  // no picture rather than a blank square
+    }
     if (donePercentageImage) {
         donePercentageImage->fillAmount = FillBefore(L, nextMapRequiredLvIndex);
         if (hasNextMap()) {

@@ -27,6 +27,9 @@
 #include "engine/ui/FadingGroup.h"
 #include "engine/ui/UiTween.h"
 #include "level/TapRoad.h"
+#include "level_screen/ItemCompass.h"
+#include "level_screen/ItemHint.h"
+#include "level_screen/ItemMagnet.h"
 #include "level_screen/UISpinCollapse.h"
 #include "services/AdvertisementManager.h"
 #include "tutorial/PopupTutBooster.h"
@@ -93,6 +96,9 @@ void UIGame::Fields(engine::Fields& f) {
     f("arrowSprite", arrowSprite);
     f("collapseBarEase", collapseBarEase);
     f("tweenBarDura", tweenBarDura);
+    f("itemHint", itemHint);
+    f("itemMagnet", itemMagnet);
+    f("itemCompass", itemCompass);
     f("boosterButtons", boosterButtons);
     f("coinShopBtn", coinShopBtn);
     f("coinImage", coinImage);

@@ -1,13 +1,16 @@
 #include "engine/sdk/AdOverlay.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/platform/Display.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -21,6 +24,11 @@ void AdOverlay::Fields(engine::Fields& f) {
 void AdOverlay::Run(std::function<void()> finished, std::function<void()> closed) {
     finished_ = std::move(finished);
     closed_ = std::move(closed);
+    // A full-screen ad covers everything the app shows, popups included, and takes every touch.
+    if (Canvas* canvas = GetComponent<Canvas>()) {
+        canvas->sortingLayerName = SortingLayers::Names().back();
+        canvas->sortingOrder = std::numeric_limits<int>::max();
+    }
     if (closeButton) {
         closeButton->SetActive(false);
         if (Button* button = closeButton->GetComponent<Button>()) {

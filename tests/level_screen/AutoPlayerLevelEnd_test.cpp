@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LoadSceneManager.h"
+#include "core/Popup.h"
 #include "level/AutoPlayer.h"
 #include "level_screen/LevelEndTest.h"
 
@@ -44,6 +45,22 @@ TEST_F(AutoPlayerLevelEndTest, PastTheMapsLastEpisodeItTakesTheNextMap) {
     Controller().ShowPopup(PopupName::PopupWin, false, 0);
     ASSERT_TRUE(RunUntilLeaving(10));
     EXPECT_EQ(Lines(engine::LogLevel::Info, "autoplay: next map"), 1);
+    EXPECT_EQ(Record().currentMap, 2);
+}
+
+TEST_F(AutoPlayerLevelEndTest, ANextMapRefusedForWantOfAConnectionIsTriedOnceThenTheNextEpisode) {
+    GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
+    engine::Device::Get().SetNetworkReachable(false);  // past map 1 the next map needs one
+    Record().currentMap = 2;
+    Record().currentLevel = 99;
+    Controller().ShowPopup(PopupName::PopupWin, false, 0);
+    for (double t = 0; t < 10 && !Popup(PopupName::PopupNoInternet); t += 0.1) app.RunFor(0.1);
+    engine::Ref<GameObject> refusal = Popup(PopupName::PopupNoInternet);
+    ASSERT_TRUE(refusal) << "the next map was not tried";
+    refusal->GetComponent<game::Popup>()->Hide();  // as the player closes it
+    ASSERT_TRUE(RunUntilLeaving(20));
+    EXPECT_EQ(Lines(engine::LogLevel::Info, "autoplay: next map"), 1);
+    EXPECT_EQ(Lines(engine::LogLevel::Info, "autoplay: next episode"), 1);
     EXPECT_EQ(Record().currentMap, 2);
 }
 

@@ -30,6 +30,9 @@ protected:
         return *Part<PopupWin>(PopupName::PopupWin, ".");
     }
     engine::Image& Ring() { return *Part<engine::Image>(PopupName::PopupWin, "Panel/Ring/Fill"); }
+    engine::Image& MapPicture() {
+        return *Part<engine::Image>(PopupName::PopupWin, "Panel/Ring/NextMapIcon");
+    }
     engine::Button& NextMapButton() { return *Part<engine::Button>(PopupName::PopupWin, "Panel/BtnNextMap"); }
     game::LoadSceneManager& Loader() { return *game::LoadSceneManager::Instance(); }
     game::MapData* MapRecord(int map) {
@@ -64,6 +67,10 @@ TEST_F(WinTest, TheNextMapUnlocksOnlyWhenTheRingEmpties) {
         EXPECT_NEAR(Ring().fillAmount, c.ring, 1e-4f) << c.nextLevel;
         EXPECT_EQ(NextMapButton().interactable, c.unlocked) << c.nextLevel;
         EXPECT_TRUE(popup.hasNextMap());
+        ASSERT_TRUE(MapPicture().sprite);
+        EXPECT_EQ(MapPicture().sprite->path(), "Sprites/UI/MapCircle2")
+            << "the next map's picture in the ring";
+        EXPECT_TRUE(MapPicture().enabled());
         engine::Destroy(Popup(PopupName::PopupWin).get());
         app.RunFrames(1);
     }
@@ -75,6 +82,7 @@ TEST_F(WinTest, OnTheLastMapThereIsNoNextMapToTake) {
     EXPECT_FALSE(popup.hasNextMap());
     EXPECT_FALSE(Shown(PopupName::PopupWin, "Panel/BtnNextMap"));
     EXPECT_FLOAT_EQ(Ring().fillAmount, 1);
+    EXPECT_FALSE(MapPicture().enabled()) << "no map to show";
     popup.NextMap();
     EXPECT_EQ(Record().currentMap, kLastMap);
     EXPECT_FALSE(MapRecord(kLastMap + 1));

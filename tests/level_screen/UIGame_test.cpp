@@ -4,6 +4,9 @@
 
 #include "core/LoadSceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "level_screen/ItemCompass.h"
+#include "level_screen/ItemHint.h"
+#include "level_screen/ItemMagnet.h"
 #include "level_screen/UISpinCollapse.h"
 #include "tests/level_screen/LevelScreenTestBase.h"
 
@@ -140,6 +143,42 @@ TEST_F(ScreenTest, TheNextMapButtonStopsAtTheLastMap) {
     screen->NextMap();
     EXPECT_EQ(record().currentMap, 2);
     EXPECT_EQ(record().currentLevel, 2);
+}
+
+// The level scene as a first start shows it, on the game's own content and a portrait screen.
+TEST(ShippedLevelScreen, TheBoostersComeFromTheSceneAndEachButtonShowsWhollyOnScreen) {
+    engine_tests::TestApp app{HO_CONTENT_DIR};
+    ASSERT_TRUE(app.LoadFirstScene());
+    for (int f = 0; f < 1200 && !game::UIGame::instance; ++f) app.RunFrames(1);  // through the loading
+    engine::Ref<game::UIGame> screen = game::UIGame::instance;
+    ASSERT_TRUE(screen);
+    app.RunFrames(2);
+    ASSERT_EQ(screen->boosterButtons.size(), 3u);
+    const engine::Component* bound[] = {screen->itemHint.get(), screen->itemMagnet.get(),
+                                        screen->itemCompass.get()};
+    const engine::Component* onButton[] = {screen->boosterButtons[0]->GetComponent<game::ItemHint>(),
+                                           screen->boosterButtons[1]->GetComponent<game::ItemMagnet>(),
+                                           screen->boosterButtons[2]->GetComponent<game::ItemCompass>()};
+    ASSERT_TRUE(screen->UICanvas);
+    const auto canvas = screen->UICanvas->GetWorldCorners();  // bottom-left, ..., top-right, ...
+    constexpr float kSlack = 1e-3f;                           // world units
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_TRUE(bound[b]) << b;
+        EXPECT_EQ(bound[b], onButton[b]) << b;
+        // The button, its count badge, its timer and its message.
+        std::vector<engine::Transform*> parts = {screen->boosterButtons[size_t(b)].get()};
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (int c = 0; c < parts[i]->childCount(); ++c) parts.push_back(parts[i]->GetChild(c));
+        for (engine::Transform* part : parts) {
+            auto* rect = engine::RectTransform::Of(part);
+            if (!rect) continue;
+            for (engine::Vec3 corner : rect->GetWorldCorners()) {
+                EXPECT_GE(corner.x, canvas[0].x - kSlack) << part->gameObject().name << " of " << b;
+                EXPECT_LE(corner.x, canvas[2].x + kSlack) << part->gameObject().name << " of " << b;
+                EXPECT_GE(corner.y, canvas[0].y - kSlack) << part->gameObject().name << " of " << b;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,9 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Instantiate.h"
+#include "engine/data/Json.h"
+#include "engine/data/Template.h"
+#include "engine/platform/Display.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "support/Files.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/sdk/AdOverlay.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -121,6 +129,32 @@ TEST_F(InterstitialTest, APaidEventNamesTheSourceOfTheAdThatRaisedIt) {
     Show();
     app.RunFor(6);
     EXPECT_NE(engine_tests::ReadText(records).find(R"("network":"later-source")"), std::string::npos);
+}
+
+TEST_F(InterstitialTest, TheStandInCoversAnOpenPopupAndTakesItsTouches) {
+    // A full-screen panel under the popup controller, which sorts above every other canvas.
+    auto json = engine::Json::Parse(R"({"name": "PopupController", "transform": {"type": "RectTransform"},
+      "components": [{"type": "PopupController"}],
+      "children": [{"name": "Panel", "transform": {"type": "RectTransform", "anchorMin": [0, 0],
+                                                   "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                    "components": [{"type": "Image"}]}]})",
+                                    "popups");
+    ASSERT_TRUE(json.ok) << json.error;
+    ASSERT_TRUE(engine::Instantiate(engine::Template(json.value, "popups")));
+    Hold();
+    Show();
+    app.RunFrames(1);
+    engine::Ref<engine::AdOverlay> overlay = ads->network().overlay();
+    ASSERT_TRUE(overlay);
+    const auto& display = engine::Runtime::Current().Service<engine::Display>();
+    for (engine::Vec2 at : {engine::Vec2{display.width * 0.5f, display.height * 0.5f}, engine::Vec2{5, 5}}) {
+        auto hits = engine::UiSystem::Get().RaycastAll(at);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front()->transform().IsChildOf(overlay->transform()))
+            << "the popup is above the ad at " << at.x << "," << at.y;
+    }
+    app.RunFor(6);
+    EXPECT_FALSE(ads->network().overlay());
 }
 
 TEST_F(InterstitialTest, EventsFromTheNetworksThreadTouchNothingUntilTheMainThreadRunsThem) {

@@ -8,6 +8,7 @@
 #include "engine/runtime/Random.h"
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/Image.h"
+#include "tools/artgen/MapCircleArt.h"
 #include "tools/artgen/MapPlan.h"
 #include "tools/artgen/MenuArt.h"
 #include "tools/artgen/Output.h"
@@ -841,6 +842,7 @@ void WriteMapArt(Output& out, Glyphs& glyphs) {
         Paint(img, glyphs, plan);
         out.Png(folder + "Map" + std::to_string(m) + ".png", img);
         WriteMapCardPictures(out, m, img);
+        if (m > 1) WriteMapCircle(out, img, m);  // shown on the card of the map before
         std::vector<Deco> decos = {{"Car", "🚗", 90},      {"Taxi", "🚕", 90},     {"Van", "🚚", 96},
                                    {"Bus", "🚌", 110},     {"Tractor", "🚜", 96},  {"Walker1", "🚶", 100},
                                    {"Walker2", "🏃", 100}, {"Walker3", "💃", 100}, {"Fish1", "🐟", 60},
