@@ -46,6 +46,9 @@ TEST_F(HomeMenuTest, EveryTenthSettingsPressAddsTwoThousandLightBulbs) {
     for (int press = 1; press <= 20; ++press) {
         ASSERT_TRUE(app.Click("Canvas/TopBar/BtnSetting"));
         EXPECT_EQ(Record().hintNum, bulbs + 2000 * (press / 10)) << press;
+        app.RunFor(0.6);  // the settings it opened shown, then closed again
+        ASSERT_TRUE(app.Click("PopupSettingMenu/Panel/BtnClose")) << press;
+        app.RunFor(1);
     }
     EXPECT_EQ(Menu()->countCheat, 0);
 }

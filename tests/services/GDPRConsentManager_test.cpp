@@ -138,7 +138,7 @@ TEST(GDPRConsentManager, EachScriptedServiceAnswerEndsTheFlowAsItShould) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestApp app{HO_CONTENT_DIR};
+        TestApp app{TestAppOptions{.contentDir = HO_CONTENT_DIR, .consentAnswered = false}};
         c.script(app);
         ConsentService& service = ConsentService::Get();
         auto manager = AddManager();
@@ -161,7 +161,7 @@ TEST(GDPRConsentManager, EachScriptedServiceAnswerEndsTheFlowAsItShould) {
 TEST(GDPRConsentManager, APersonAnswersWithTheButtonsAndTheAnswerIsKeptForTheNextRun) {
     TempFolder keep;
     {
-        TestApp app{HO_CONTENT_DIR};
+        TestApp app{TestAppOptions{.contentDir = HO_CONTENT_DIR, .consentAnswered = false}};
         auto manager = AddManager();
         app.RunFrames(5);
         ASSERT_TRUE(ConsentService::Get().shown()) << "no form on screen";
@@ -175,7 +175,7 @@ TEST(GDPRConsentManager, APersonAnswersWithTheButtonsAndTheAnswerIsKeptForTheNex
         EXPECT_EQ(manager->shows(), 1);
         WriteText(keep / "consent.json", ReadText(app.dataDir() + "/consent.json"));
     }
-    TestApp next{HO_CONTENT_DIR};
+    TestApp next{TestAppOptions{.contentDir = HO_CONTENT_DIR, .consentAnswered = false}};
     WriteText(next.dataDir() + "/consent.json", ReadText(keep / "consent.json"));
     AddManager();
     next.RunFrames(5);
@@ -184,7 +184,7 @@ TEST(GDPRConsentManager, APersonAnswersWithTheButtonsAndTheAnswerIsKeptForTheNex
 }
 
 TEST(GDPRConsentManager, ACompletionFromTheServicesThreadTouchesNothingUntilTheMainThreadRunsIt) {
-    TestApp app{HO_CONTENT_DIR};
+    TestApp app{TestAppOptions{.contentDir = HO_CONTENT_DIR, .consentAnswered = false}};
     ConsentService& service = ConsentService::Get();
     service.Answer(ConsentChoice::Accept);
     auto manager = AddManager();

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "support/Files.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/PointerEvents.h"
@@ -45,6 +46,8 @@ TestApp::TestApp(TestAppOptions options) {
     host.headless = true;
     host.dataDir = dataDir_.path();
     WriteOfflineEndpoints(dataDir_.path());
+    if (options.consentAnswered)
+        WriteText(dataDir_.path() + "/consent.json", R"({"answered": true, "personalisedAds": false})");
     host.contentDir = options.contentDir;
     host.width = options.width;
     host.height = options.height;

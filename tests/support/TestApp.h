@@ -18,6 +18,9 @@ namespace engine_tests {
 struct TestAppOptions {
     std::string contentDir;         // empty: mount no content
     int width = 540, height = 960;  // pixels of the headless display
+    // The privacy question counts as answered in the data folder, so a first start's consent form
+    // does not cover the screen; the consent tests turn this off.
+    bool consentAnswered = true;
 };
 
 // HO_TESTS_DIR + "/" + relative, e.g. Fixture("engine/platform/fixtures/content").

@@ -5,6 +5,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,9 +75,10 @@ TEST(TestApp, GivesEachTestAnEmptyDataFolderAndRemovesIt) {
     EXPECT_FALSE(fs::exists(first));
     TestApp next;
     EXPECT_TRUE(fs::is_directory(next.dataDir()));
-    std::vector<std::string> files;  // none but the harness's offline service addresses
+    std::vector<std::string> files;  // none but the harness's offline service addresses and consent
     for (const auto& e : fs::directory_iterator(next.dataDir())) files.push_back(e.path().filename().string());
-    EXPECT_EQ(files, std::vector<std::string>{"endpoints.json"});
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"consent.json", "endpoints.json"}));
 }
 
 TEST(TestApp, CapturesLogLinesWithTheirLevel) {
