@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/AudioSystem.h"
+#include "core/CounterShake.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/LoadSceneManager.h"
@@ -193,13 +194,7 @@ void UIGame::Update() {
     if (!data || data->coin == coins) return;
     coins = data->coin;
     if (!coinText) return;
-    coinText->text = std::to_string(coins);
-    engine::Transform& t = coinText->transform();
-    engine::Tween::Kill(t);
-    engine::Ref<engine::Transform> ref(t);
-    engine::Tween::ShakeScale(t, 0.06f, {0.07f, 0.02f, 0}, 3, 3).OnComplete([ref] {
-        if (ref) engine::Tween::Scale(*ref, 1.0f, 0.1f).SetEase(engine::Ease::OutBounce);
-    });
+    CounterShake{}.Run(*coinText, std::to_string(coins));
 }
 
 void UIGame::FixedUpdate() {

@@ -1,6 +1,7 @@
 #include "menu/UIMenu.h"
 
 #include "core/AudioSystem.h"
+#include "core/CounterShake.h"
 #include "core/DataManager.h"
 #include "core/LoadSceneManager.h"
 #include "core/PopupController.h"
@@ -90,13 +91,14 @@ void UIMenu::FollowCoins() {
     if (!data || data->coin == coins) return;
     coins = data->coin;
     if (!coinText) return;
-    coinText->text = std::to_string(coins);
-    engine::Transform& t = coinText->transform();
-    engine::Tween::Kill(t);
-    engine::Ref<engine::Transform> ref(t);
-    engine::Tween::ShakeScale(t, 0.03f, {0.05f, 0.015f, 0}, 5, 2, false).OnKill([ref] {
-        if (ref) engine::Tween::Scale(*ref, 1.0f, 0.15f).SetEase(engine::Ease::OutBounce);
-    });
+    CounterShake{.seconds = 0.03f,
+                 .strength = {0.05f, 0.015f, 0},
+                 .vibrato = 5,
+                 .randomness = 2,
+                 .fadeOut = false,
+                 .settleSeconds = 0.15f,
+                 .settleWhenStopped = true}
+        .Run(*coinText, std::to_string(coins));
 }
 
 void UIMenu::OnSetting() {
