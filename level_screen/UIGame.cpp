@@ -369,9 +369,10 @@ void UIGame::StartCountDownShowNotiff(float initialTime) {
 
 engine::Routine UIGame::CountDownShowNotiff(float initialTime) {
     while (timeShowPopup < initialTime) {
-        timeShowPopup += engine::Time::deltaTime();
         co_await engine::NextFrame();
-        if (SceneLeaving()) co_return;
+        // As the booster prompts: no count behind the loading screen, under which the level arrives and
+        // a change away ends it.
+        if (!SceneLeaving()) timeShowPopup += engine::Time::deltaTime();
     }
     timeShowPopup = 0;
     if (!PopupOpen()) {

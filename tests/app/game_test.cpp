@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <fstream>
 #include <sstream>
 
@@ -32,16 +31,43 @@ std::vector<std::string> Lines(const std::string& text) {
 // Error lines the game writes by design (a first start making a new record, a popup opened by name
 // whose template the game does not ship, the interstitial's and the offline services' lines...): the
 // soak's list, one pattern a line.
+// The list's patterns use only what grep and this reader agree on: a leading ^, a trailing $, and
+// backslash escapes; every other character stands for itself.
+struct LinePattern {
+    bool start = false, end = false;
+    std::string text;
+    bool Matches(const std::string& line) const {
+        if (start && end) return line == text;
+        if (start) return line.rfind(text, 0) == 0;
+        if (end)
+            return line.size() >= text.size() &&
+                   line.compare(line.size() - text.size(), text.size(), text) == 0;
+        return line.find(text) != std::string::npos;
+    }
+};
+
+LinePattern ReadPattern(const std::string& p) {
+    LinePattern out;
+    size_t i = 0, n = p.size();
+    if (n > 0 && p[0] == '^') out.start = true, i = 1;
+    if (n > i && p[n - 1] == '$' && (n < 2 || p[n - 2] != '\\')) out.end = true, --n;
+    for (; i < n; ++i) {
+        if (p[i] == '\\' && i + 1 < n) ++i;
+        out.text += p[i];
+    }
+    return out;
+}
+
 bool DesignedError(const std::string& line) {
-    static const std::vector<std::regex> patterns = [] {
-        std::vector<std::regex> all;
+    static const std::vector<LinePattern> patterns = [] {
+        std::vector<LinePattern> all;
         std::ifstream in(HO_DESIGNED_ERRORS);
         for (std::string p; std::getline(in, p);)
-            if (!p.empty()) all.emplace_back(p);
+            if (!p.empty()) all.push_back(ReadPattern(p));
         return all;
     }();
     return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const std::regex& p) { return std::regex_search(line, p); });
+                       [&](const LinePattern& p) { return p.Matches(line); });
 }
 
 // The error lines of a log but the designed ones.

@@ -19,6 +19,7 @@
 #include "level_screen/CameraInputLock.h"
 #include "level_screen/ItemHint.h"
 #include "level_screen/UIGame.h"
+#include "rewards/PopupNotif.h"
 #include "support/OfflineEndpoints.h"
 #include "support/RunUntil.h"
 #include "support/TempFolder.h"
@@ -256,6 +257,17 @@ TEST_F(Tutorials, EachBoosterIsIntroducedOnceInOrderAndEndsByOneUse) {
     screen->timeCountShowTutBooster = 1;
     app.RunFor(2);
     EXPECT_FALSE(game::PopupTutBooster::instance) << "each once";
+}
+
+// The items-left reminder counts, like the booster prompts, from the moment the loading screen is gone.
+TEST_F(Tutorials, TheItemsLeftReminderOpensAMinuteAfterTheLevelArrivedBehindItsLoadingScreen) {
+    FreshStart();
+    record().firstTutLightBulb = record().firstTutMagnet = record().firstTutCompass = true;
+    PlayEpisode(4, true);
+    app.RunFor(55);
+    EXPECT_FALSE(engine::FindObjectOfType<game::PopupNotif>()) << "not before its minute";
+    ASSERT_TRUE(Until([] { return bool(engine::FindObjectOfType<game::PopupNotif>()); }, 10))
+        << "counted " << game::UIGame::instance->timeShowPopup << " s";
 }
 
 TEST_F(Tutorials, AContainerTutorialWithNothingToShowEndsAsDoneAndTheKeyTutorialTakesTheFirstLiveKey) {
