@@ -38,8 +38,7 @@ void Popup::ShowBackScreen(bool isActive) {
         // Directly behind the popup: the dimmer takes the popup's place and the popup moves up one.
         if (transform().parent() == &parent)
             dimmer->transform().SetSiblingIndex(transform().GetSiblingIndex());
-        auto* group = dimmer->GetComponent<engine::FadingGroup>();
-        if (!group) group = dimmer->AddComponent<engine::FadingGroup>();
+        auto* group = dimmer->GetOrAddComponent<engine::FadingGroup>();
         _blackCanvasGroup = engine::Ref<engine::FadingGroup>(group);
         group->blocksTouches = true;
         engine::UiTween::Alpha(*group, 1, kShowSeconds);
@@ -60,8 +59,7 @@ void Popup::ShowBackScreen(bool isActive) {
 bool Popup::BeginHide() {
     if (hiding_) return false;
     hiding_ = true;
-    auto* group = GetComponent<engine::FadingGroup>();
-    if (!group) group = gameObject().AddComponent<engine::FadingGroup>();
+    auto* group = gameObject().GetOrAddComponent<engine::FadingGroup>();
     group->interactable = false;  // a second tap on its close button does nothing
     return true;
 }
@@ -76,8 +74,7 @@ void Popup::RunHide() {
         audio->StopFx();
         audio->PlayButton();
     }
-    auto* group = GetComponent<engine::FadingGroup>();
-    if (!group) group = gameObject().AddComponent<engine::FadingGroup>();
+    auto* group = gameObject().GetOrAddComponent<engine::FadingGroup>();
     engine::Ref<Popup> self(this);
     engine::UiTween::Alpha(*group, 0, kFadeSeconds).SetDelay(kFadeDelaySeconds).OnComplete([self] {
         if (self) self->Faded();

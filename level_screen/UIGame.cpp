@@ -182,8 +182,7 @@ void UIGame::Start() {
 void UIGame::HideBooster(int booster) {
     if (size_t(booster) >= boosterButtons.size() || !boosterButtons[size_t(booster)]) return;
     engine::GameObject& button = boosterButtons[size_t(booster)]->gameObject();
-    auto* group = button.GetComponent<engine::FadingGroup>();
-    if (!group) group = button.AddComponent<engine::FadingGroup>();
+    auto* group = button.GetOrAddComponent<engine::FadingGroup>();
     group->alpha = 0;
     group->interactable = false;
     group->blocksTouches = false;

@@ -21,10 +21,6 @@ void PlayEffect(int index) {
     if (auto audio = AudioSystem::Instance()) audio->Play(audio->Sfx(index), 1);
 }
 
-engine::FadingGroup* GroupOf(engine::RectTransform& rect) {
-    auto* group = rect.gameObject().GetComponent<engine::FadingGroup>();
-    return group ? group : rect.gameObject().AddComponent<engine::FadingGroup>();
-}
 }  // namespace
 
 engine::Ref<PopupGetGift> PopupGetGift::instance;
@@ -180,7 +176,7 @@ void PopupGetGift::FlyIn() {
     }
     engine::RectTransform& group = *itemGroup;
     if (giftBox) group.transform().SetPosition(giftBox->transform().position());
-    engine::FadingGroup& fade = *GroupOf(group);
+    engine::FadingGroup& fade = *group.gameObject().GetOrAddComponent<engine::FadingGroup>();
     fade.alpha = 0;
     float riseTo = targetMove ? targetMove->position().y : group.transform().position().y;
     engine::Ref<engine::FadingGroup> fadeRef(&fade);

@@ -43,6 +43,9 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // The first live T on this object, added when there is none.
+    template <class T>
+    T* GetOrAddComponent();
     template <class T>
     std::vector<T*> GetComponents() const;
     template <class T>
@@ -85,6 +88,12 @@ T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
+}
+
+template <class T>
+T* GameObject::GetOrAddComponent() {
+    T* found = GetComponent<T>();
+    return found ? found : AddComponent<T>();
 }
 
 template <class T>

@@ -254,8 +254,7 @@ RecyclingCell* RecyclingList::Take() {
         cellFactory = nullptr;
         return nullptr;
     }
-    RecyclingCell* cell = go->GetComponent<RecyclingCell>();
-    if (!cell) cell = go->AddComponent<RecyclingCell>();
+    RecyclingCell* cell = go->GetOrAddComponent<RecyclingCell>();
     ++created_;
     return cell;
 }
