@@ -8,7 +8,7 @@ HO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 HO_PACKAGES=(
     build-essential cmake ninja-build pkg-config g++
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-    nlohmann-json3-dev libcurl4-openssl-dev
+    nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libfontconfig-dev libcairo2-dev fonts-dejavu-core fonts-noto-color-emoji
 )
