@@ -16,6 +16,10 @@ public:
     static engine::DateTime GetUtcNow();
     // s as a date and time; the smallest date when it does not parse, the empty text included.
     static engine::DateTime Get(std::string_view s);
+    // Whether a once-a-day claim stamped stamp may be made now: true with no stamp, one that does not
+    // parse or one of an earlier date; false on the stamp's own date or while the stamp is at or ahead
+    // of the clock (a clock set back).
+    static bool IsAnotherDaySince(std::string_view stamp);
 
     // Clear sb and write the duration (seconds; negative counts as 0):
     static void ToHourMinuteSecond(std::string& sb, int totalSecond);  // "01:01:01", hours from 100 whole

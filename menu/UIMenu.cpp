@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/LoadSceneManager.h"
 #include "core/PopupController.h"
+#include "daily/DailyBonusUtility.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/data/MethodRegistry.h"
@@ -83,7 +84,7 @@ void UIMenu::Update() {
 }
 
 bool UIMenu::DailyBonusAvailable() {
-    return false;
+    return DailyBonusUtility::Available();
 }
 
 void UIMenu::FollowCoins() {

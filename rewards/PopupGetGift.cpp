@@ -63,6 +63,18 @@ void PopupGetGift::Claim(const std::vector<Gift>& gifts, std::function<void()> a
     if (actionComplete) actionComplete();
 }
 
+void PopupGetGift::ClaimWithBox(engine::Component& host, const std::vector<Gift>& gifts) {
+    if (!host.gameObject().activeInHierarchy()) {
+        Claim(gifts);
+        return;
+    }
+    if (auto popups = PopupController::Instance()) popups->ShowPopup(PopupName::PopupClaim, false, 0);
+    if (instance && !instance->granting())
+        host.StartRoutine(instance->GetGift(gifts));
+    else
+        Claim(gifts);
+}
+
 void PopupGetGift::Awake() {
     instance = engine::Ref<PopupGetGift>(this);
     if (giftBox) giftBox->gameObject().SetActive(false);

@@ -59,6 +59,9 @@ public:
     // Opens the claim popup and grants gifts without the box; when no claim popup can be made the
     // gifts go into the record at once and actionComplete runs.
     static void Claim(const std::vector<Gift>& gifts, std::function<void()> actionComplete = {});
+    // The same with the gift box first, its part run on host; without the box (Claim) while host is
+    // inactive, e.g. hidden during a video.
+    static void ClaimWithBox(engine::Component& host, const std::vector<Gift>& gifts);
 
     void Show(PopupController& controller) override;
     // Grant without the gift box; actionComplete may be empty. A second grant on one popup is refused.

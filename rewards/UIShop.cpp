@@ -152,15 +152,10 @@ void UIShop::DailyGift() {
 
 void UIShop::Grant(const engine::Ref<UIShop>& host, TypesGit kind, int amount) {
     std::vector<Gift> gifts{Gift(kind, amount)};
-    if (!host || !host->gameObject().activeInHierarchy()) {
-        PopupGetGift::Claim(gifts);  // the panel went or hid during a video: the reward comes without the box
-        return;
-    }
-    Open(PopupName::PopupClaim);
-    if (auto claim = PopupGetGift::instance; claim && !claim->granting())
-        host->StartRoutine(claim->GetGift(gifts));
+    if (host)
+        PopupGetGift::ClaimWithBox(*host, gifts);
     else
-        PopupGetGift::Claim(gifts);
+        PopupGetGift::Claim(gifts);  // the panel went during a video: the reward comes without the box
 }
 
 ENGINE_COMPONENT(UIShop)
