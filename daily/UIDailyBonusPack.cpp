@@ -51,7 +51,7 @@ void UIDailyBonusPack::Look(bool current, bool claimed) {
 
 void UIDailyBonusPack::SetAsCurrent(const engine::Ref<engine::Sprite>& sprite) {
     Look(true, false);
-    SetSprite(sprite);
+    if (sprite) SetSprite(sprite);  // without the reward pictures the scene's stays
     engine::RectTransform* box = Box();
     if (!box) return;
     engine::Tween::Kill(*box);

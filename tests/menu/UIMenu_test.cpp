@@ -91,13 +91,16 @@ TEST_F(HomeMenuTest, TheCounterFollowsTheRecordNextFrameAndASaveKeepsIt) {
     EXPECT_EQ(Menu()->coinText->transform().localScale().x, 1);
 }
 
-TEST_F(HomeMenuTest, EachBackPressAsksForTheExitPopupAndTheDailyDotStaysHidden) {
+TEST_F(HomeMenuTest, EachBackPressAsksForTheExitPopupAndTheDailyDotFollowsTheWaitingBonus) {
     Arrive();
     for (int i = 0; i < 3; ++i) {
         engine::InputSystem::Get().InjectBack();
         app.RunFrames(2);
     }
     EXPECT_EQ(Count("Người dùng ấn nút back (Android)"), 3);
+    EXPECT_TRUE(Menu()->redNotif->activeSelf()) << "a new record's first bonus waits";
+    Record().lastReceiveDailyBonusTime = "05/02/2024 09:00:00";  // claimed earlier today
+    app.RunFrames(1);
     EXPECT_FALSE(Menu()->redNotif->activeSelf());
 }
 
