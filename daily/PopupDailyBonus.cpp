@@ -1,5 +1,7 @@
 #include "daily/PopupDailyBonus.h"
 
+#include <algorithm>
+
 #include "core/AudioSystem.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
