@@ -108,6 +108,15 @@ TEST_F(BonusPanelTest, TheFirstShowDrawsTheKindsIntoTheRecordAndALaterPanelKeeps
     EXPECT_EQ(Record().typesGitsDailyBonus, drawn);
 }
 
+TEST_F(BonusPanelTest, DayLabelsFollowTheLanguage) {
+    MakePanel();
+    EXPECT_EQ(panel->dailyBonusUIPack[0]->dayText->text, "Day 1");
+    EXPECT_EQ(panel->dailyBonusUIPack[20]->dayText->text, "Day 21");
+    engine::Localization::Get().SelectLocale("fr");
+    app.RunFrames(1);
+    EXPECT_EQ(panel->dailyBonusUIPack[9]->dayText->text, "Jour 10");
+}
+
 TEST_F(BonusPanelTest, EachClaimPaysItsCellByKindVipAndClaim) {
     struct Case {
         int day;
