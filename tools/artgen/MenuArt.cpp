@@ -22,20 +22,6 @@ void Save(Output& out, const std::string& name, const Image& img, int border = 0
     if (border > 0) out.Json(kFolder + name + ".png.meta", {{"border", {border, border, border, border}}});
 }
 
-// A rounded board: a darker rim around a lighter field.
-void Board(Output& out, const std::string& name, int size, int radius, Rgb rim, Rgb top, Rgb bottom,
-           double alpha = 1) {
-    Image img(size, size);
-    cairo_t* cr = img.cr();
-    RoundedRect(cr, 2, 2, size - 4, size - 4, radius);
-    SetColor(cr, rim, alpha);
-    cairo_fill(cr);
-    RoundedRect(cr, 12, 12, size - 24, size - 24, radius - 8);
-    SetVertical(cr, 12, size - 12, top, bottom, alpha);
-    cairo_fill(cr);
-    Save(out, name, img, radius + 8);
-}
-
 void Backdrop(Output& out) {
     Image img(540, 960);
     cairo_t* cr = img.cr();
@@ -122,6 +108,19 @@ void Greyed(Image& img) {
 }
 
 }  // namespace
+
+void Board(Output& out, const std::string& name, int size, int radius, Rgb rim, Rgb top, Rgb bottom,
+           double alpha) {
+    Image img(size, size);
+    cairo_t* cr = img.cr();
+    RoundedRect(cr, 2, 2, size - 4, size - 4, radius);
+    SetColor(cr, rim, alpha);
+    cairo_fill(cr);
+    RoundedRect(cr, 12, 12, size - 24, size - 24, radius - 8);
+    SetVertical(cr, 12, size - 12, top, bottom, alpha);
+    cairo_fill(cr);
+    Save(out, name, img, radius + 8);
+}
 
 void WriteMenuArt(Output& out, Glyphs& glyphs) {
     Backdrop(out);
