@@ -1,5 +1,6 @@
 #include "tools/artgen/EventArt.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,24 @@ Json EventTemplate(const MapPlan& plan, int n) {
             {"children", std::move(t["children"])}};
 }
 
+// The names of the sprites under prefix that a template shows.
+void CollectSprites(const Json& j, const std::string& prefix, std::set<std::string>& out) {
+    if (j.is_array())
+        for (const Json& v : j) CollectSprites(v, prefix, out);
+    if (!j.is_object()) return;
+    for (const auto& [key, v] : j.items())
+        if (key == "sprite" && v.is_string() && v.get<std::string>().rfind(prefix, 0) == 0)
+            out.insert(v.get<std::string>().substr(prefix.size()));
+        else
+            CollectSprites(v, prefix, out);
+}
+
+std::set<std::string> SpriteNames(const Json& tpl, const std::string& prefix) {
+    std::set<std::string> names;
+    CollectSprites(tpl, prefix, names);
+    return names;
+}
+
 void WriteCard(Output& content, Glyphs& glyphs, int n, const Image& picture) {
     const EventRecipe& r = kRecipes[n - 1];
     Image card(kCardWidth, kCardHeight);
@@ -142,8 +161,10 @@ void WriteEventArt(Output& content, Output& packages, Glyphs& glyphs,
             Greyed(picture, 100);
         }
         packages.Png(folder + name + ".png", picture);
-        packages.Json(folder + name + ".json", EventTemplate(plan, n));
-        WriteDecorationPictures(packages, glyphs, folder, plan.theme);
+        const Json tpl = EventTemplate(plan, n);
+        packages.Json(folder + name + ".json", tpl);
+        WriteDecorationPictures(packages, glyphs, folder, plan.theme,
+                                SpriteNames(tpl, "EventContent/" + folder));
         WriteCard(content, glyphs, n, picture);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -832,7 +833,8 @@ Json MapTemplate(const MapPlan& plan, const MapNames& names) {
     return {{"name", names.root}, {"children", children}};
 }
 
-void WriteDecorationPictures(Output& out, Glyphs& glyphs, const std::string& folder, Theme theme) {
+void WriteDecorationPictures(Output& out, Glyphs& glyphs, const std::string& folder, Theme theme,
+                             const std::set<std::string>& only) {
     std::vector<Deco> decos = {{"Car", "🚗", 90},      {"Taxi", "🚕", 90},     {"Van", "🚚", 96},
                                {"Bus", "🚌", 110},     {"Tractor", "🚜", 96},  {"Walker1", "🚶", 100},
                                {"Walker2", "🏃", 100}, {"Walker3", "💃", 100}, {"Fish1", "🐟", 60},
@@ -847,8 +849,12 @@ void WriteDecorationPictures(Output& out, Glyphs& glyphs, const std::string& fol
                                {"Dog", "🐕"},
                                {"Deer", "🦌"}})
         decos.push_back({name, emoji, 96});
+    if (!only.empty())
+        decos.erase(std::remove_if(decos.begin(), decos.end(),
+                                   [&only](const Deco& d) { return !only.count(d.name); }),
+                    decos.end());
     WriteDecoSprites(out, glyphs, folder, decos);
-    WriteTrain(out, glyphs, folder);
+    if (only.empty() || only.count("Train")) WriteTrain(out, glyphs, folder);
 }
 
 void PaintMapPicture(Image& img, Glyphs& glyphs, const MapPlan& plan) {

@@ -4,6 +4,7 @@
 // decorations' animator controllers under Animations/Deco/.
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 
 #include "tools/artgen/MapPlan.h"
@@ -28,7 +29,8 @@ struct MapNames {
 void PaintMapPicture(Image& img, Glyphs& glyphs, const MapPlan& plan);
 // The template that shows the picture behind the plan's vehicles, walkers, train, ducks, fish, animals.
 nlohmann::ordered_json MapTemplate(const MapPlan& plan, const MapNames& names);
-// Every decoration picture MapTemplate names, as folder + name + ".png".
-void WriteDecorationPictures(Output& out, Glyphs& glyphs, const std::string& folder, Theme theme);
+// The decoration pictures MapTemplate may name, as folder + name + ".png": every one, or those of only.
+void WriteDecorationPictures(Output& out, Glyphs& glyphs, const std::string& folder, Theme theme,
+                             const std::set<std::string>& only = {});
 
 }  // namespace artgen

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ void Collect(const OrderedJson& j, const std::string& key, std::vector<std::stri
 
 // A package's template shows its own picture behind everything, under the MapController that reports
 // the map's size, and every sprite it names is a file of the package (mounted at EventContent/Event<n>);
-// what it borrows from the game (animations, the fish's bounds) ships in content.
+// what it borrows from the game (animations, the fish's bounds) ships in content. The package holds
+// nothing else.
 TEST(EventPackages, TemplateNamesItsControllerPictureAndOwnFiles) {
     for (int n = 1; n <= kEvents; ++n) {
         const std::string name = EventName(n), mount = "EventContent/" + name + "/";
@@ -104,12 +106,17 @@ TEST(EventPackages, TemplateNamesItsControllerPictureAndOwnFiles) {
         std::vector<std::string> sprites, borrowed;
         Collect(t, "sprite", sprites);
         EXPECT_GT(sprites.size(), 10u) << "decorations";
+        std::set<std::string> used = {name + ".json", game::PackageManifest::kFileName};
         for (const std::string& s : sprites) {
             ASSERT_EQ(s.rfind(mount, 0), 0u) << s;
             const std::string file = s.substr(mount.size()) + ".png";
             EXPECT_TRUE(game::PackageManifest::IsSafeName(file)) << file;
             EXPECT_TRUE(fs::is_regular_file(folder / file)) << file;
+            used.insert(file);
         }
+        for (const auto& entry : fs::directory_iterator(folder))  // nothing downloaded for nothing
+            EXPECT_TRUE(used.count(entry.path().filename().string()))
+                << entry.path().filename() << " is unused";
         Collect(t, "controller", borrowed);
         Collect(t, "Boundery", borrowed);
         for (const std::string& b : borrowed) EXPECT_TRUE(fs::is_regular_file(kContent / (b + ".json"))) << b;
