@@ -248,30 +248,41 @@ void CheckSounds(const std::string& root) {
     }
 }
 
-// Two runs side by side; the first one's files are then checked one by one.
+// Two runs side by side, each into a content folder with the event packages beside it (the default
+// place); the first one's files are then checked one by one.
 TEST(Artgen, WritesEveryFileInItsFormatAndTheSameBytesEachRun) {
     TempFolder dir;
-    const pid_t first = StartArtgen({"--out", dir / "first"}, dir / "first.err");
-    const pid_t second = StartArtgen({"--out", dir / "second"}, dir / "second.err");
+    const pid_t first = StartArtgen({"--out", dir / "first/content/"}, dir / "first.err");
+    const pid_t second = StartArtgen({"--out", dir / "second/content"}, dir / "second.err");
     const int firstExit = ExitCode(first), secondExit = ExitCode(second);
     ASSERT_EQ(firstExit, 0) << ReadText(dir / "first.err");
     ASSERT_EQ(secondExit, 0) << ReadText(dir / "second.err");
 
     const auto a = Tree(dir / "first"), b = Tree(dir / "second");
     ASSERT_FALSE(a.empty());
-    size_t bytes = 0;
+    size_t contentBytes = 0, packageBytes = 0;
     for (const auto& [path, content] : a) {
         auto other = b.find(path);
         ASSERT_NE(other, b.end()) << path << " is missing from the second run";
         EXPECT_TRUE(content == other->second) << path << " differs between runs";
-        bytes += content.size();
+        (path.rfind("packages/events/", 0) == 0 ? packageBytes : contentBytes) += content.size();
     }
     EXPECT_EQ(a.size(), b.size());
-    EXPECT_LT(bytes, 40u * 1024 * 1024);  // the three map pictures are most of it
+    EXPECT_LT(contentBytes, 40u * 1024 * 1024);  // the three map pictures are most of it
+    EXPECT_GT(packageBytes, 0u);
+    EXPECT_LT(packageBytes, 20u * 1024 * 1024);  // eight event maps, downloaded on demand
 
-    CheckPictures(dir / "first");
-    CheckSlicesAndCells(dir / "first");
-    CheckSounds(dir / "first");
+    CheckPictures(dir / "first/content");
+    CheckSlicesAndCells(dir / "first/content");
+    CheckSounds(dir / "first/content");
+    for (int n = 1; n <= 8; ++n) {
+        const std::string name = "Event" + std::to_string(n);
+        SCOPED_TRACE(name);
+        const Png png = ReadPng(dir / ("first/packages/events/" + name + "/" + name + ".png"));
+        EXPECT_EQ(png.width, 1600);
+        EXPECT_EQ(png.height, 1920);
+        EXPECT_TRUE(png.decodes);
+    }
 }
 
 TEST(Artgen, UnusableOutputOrOptionsAreOneClearLine) {
@@ -286,6 +297,7 @@ TEST(Artgen, UnusableOutputOrOptionsAreOneClearLine) {
         {{"--out", dir / "file"}, 1, "cannot use " + (dir / "file") + " as the output folder"},
         {{"--out", dir / "file/below"}, 1, "as the output folder"},
         {{"--out"}, 2, "--out needs a folder"},
+        {{"--packages", dir / "file"}, 1, "cannot use " + (dir / "file") + " as the output folder"},
         {{"--bogus"}, 2, "unknown option --bogus"},
     };
     for (const Case& c : cases) {

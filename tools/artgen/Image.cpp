@@ -2,11 +2,14 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "tools/artgen/Paint.h"
 
 namespace artgen {
 
@@ -112,6 +115,37 @@ bool Image::SavePng(const std::string& path, std::string& error) const {
     }
     if (!ok) error = pngError;
     return ok;
+}
+
+void ScaledCover(const Image& from, Image& to, double cornerRadius) {
+    cairo_t* cr = to.cr();
+    cairo_save(cr);
+    double s = std::max(double(to.width()) / from.width(), double(to.height()) / from.height());
+    RoundedRect(cr, 0, 0, to.width(), to.height(), cornerRadius);
+    cairo_clip(cr);
+    cairo_translate(cr, (to.width() - from.width() * s) / 2, (to.height() - from.height() * s) / 2);
+    cairo_scale(cr, s, s);
+    cairo_set_source_surface(cr, from.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void Greyed(Image& img, int percent) {
+    cairo_surface_flush(img.surface());
+    unsigned char* data = cairo_image_surface_get_data(img.surface());
+    int stride = cairo_image_surface_get_stride(img.surface());
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < img.width(); ++x) {
+            uint32_t p = row[x];
+            uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            // Premultiplied stays in range: the luminance never exceeds alpha.
+            uint32_t l = (r * 30 + g * 59 + b * 11) / 100 * uint32_t(percent) / 100;
+            row[x] = (a << 24) | (l << 16) | (l << 8) | l;
+        }
+    }
+    cairo_surface_mark_dirty(img.surface());
 }
 
 }  // namespace artgen

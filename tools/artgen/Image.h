@@ -27,4 +27,10 @@ private:
     cairo_t* cr_;
 };
 
+// Draws from over the whole of to, scaled to cover it (centred, the overflow cut), inside a rounded
+// rectangle of cornerRadius px.
+void ScaledCover(const Image& from, Image& to, double cornerRadius);
+// Grey in place, each pixel's luminance times percent / 100 (100 keeps the brightness).
+void Greyed(Image& img, int percent);
+
 }  // namespace artgen

@@ -115,14 +115,15 @@ void OpaqueBounds(cairo_surface_t* s, int& x0, int& y0, int& x1, int& y1) {
 void WriteItemArt(Output& out, Glyphs& glyphs, std::map<std::string, PictureSize>& sizes) {
     for (const ItemKind& k : ItemCatalogue()) {
         Image canvas(kCanvas, kCanvas);
-        glyphs.Emoji(canvas.cr(), k.emoji, kCanvas / 2, kCanvas / 2, 128);
+        glyphs.Emoji(canvas.cr(), k.emoji, kCanvas / 2, kCanvas / 2, kItemEmojiHeight);
         int x0, y0, x1, y1;
         OpaqueBounds(canvas.surface(), x0, y0, x1, y1);
         if (x1 < x0) x0 = y0 = 0, x1 = y1 = 0;
         Image picture(x1 - x0 + 1, y1 - y0 + 1);
         cairo_set_source_surface(picture.cr(), canvas.surface(), -x0, -y0);
         cairo_paint(picture.cr());
-        sizes[k.name] = {picture.width(), picture.height()};
+        sizes[k.name] = {picture.width(), picture.height(), kCanvas / 2.0 - (x0 + x1 + 1) / 2.0,
+                         kCanvas / 2.0 - (y0 + y1 + 1) / 2.0};
         out.Png(std::string("ImgItem/ImgItemMap/") + k.name + ".png", picture);
     }
 }

@@ -25,7 +25,12 @@ std::vector<const ItemKind*> ItemsOf(Family family);
 
 struct PictureSize {
     int width = 0, height = 0;  // px
+    double dx = 0, dy = 0;      // the emoji's centre from the picture's centre, px (y down)
 };
+
+// The height the pictures draw their emoji at, px: at scale s an emoji drawn s times this high, at the
+// picture's centre moved by (dx, dy) times s, covers the picture exactly.
+constexpr double kItemEmojiHeight = 128;
 
 // Writes every picture; sizes receives each name's trimmed size.
 void WriteItemArt(Output& out, Glyphs& glyphs, std::map<std::string, PictureSize>& sizes);

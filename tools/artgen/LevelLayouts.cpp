@@ -179,6 +179,21 @@ std::vector<const ItemKind*> WantedList(const MapPlan& plan, engine::RandomSourc
     return out;
 }
 
+// A find list row: the hidden objects' names in first-appearance order with their counts.
+Json FindRow(const std::string& level, const std::vector<std::string>& order) {
+    std::vector<std::pair<std::string, int>> rows;
+    for (const std::string& name : order) {
+        auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == name; });
+        if (it == rows.end())
+            rows.emplace_back(name, 1);
+        else
+            ++it->second;
+    }
+    Json list = Json::array();
+    for (const auto& [name, c] : rows) list.push_back({{"itemName", name}, {"itemCount", c}});
+    return {{"level", level}, {"allItemCount", int(order.size())}, {"listItem", list}};
+}
+
 Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes,
             const std::map<std::string, PictureSize>& containerSizes, int n, Json& findRow) {
     Episode ep(plan, sizes, n);
@@ -312,19 +327,7 @@ Json Layout(const MapPlan& plan, const std::map<std::string, PictureSize>& sizes
              {"name", "Key"},
              {"transform", {{"localPosition", Pos(c.x, c.y)}, {"localScale", Json::array({0.5, 0.5, 1})}}}});
     }
-    // The find list: names in first-appearance order with their counts.
-    std::vector<std::pair<std::string, int>> rows;
-    for (const std::string& name : order) {
-        auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == name; });
-        if (it == rows.end())
-            rows.emplace_back(name, 1);
-        else
-            ++it->second;
-    }
-    Json list = Json::array();
-    for (const auto& [name, c] : rows) list.push_back({{"itemName", name}, {"itemCount", c}});
-    findRow = {
-        {"level", "Level " + std::to_string(n)}, {"allItemCount", int(order.size())}, {"listItem", list}};
+    findRow = FindRow("Level " + std::to_string(n), order);
     return {{"name", "Level"}, {"children", children}};
 }
 
@@ -354,6 +357,27 @@ void WriteLevelLayouts(Output& out, Glyphs& glyphs, const std::map<std::string, 
                  {{"type", "LevelDatabase"},
                   {"fields", {{"CurrentMap", "Map" + std::to_string(m)}, {"mapData", rows}}}});
     }
+}
+
+void WriteEventLayout(Output& out, const MapPlan& plan, int event,
+                      const std::map<std::string, PictureSize>& itemSizes, std::vector<PlacedItem>& placed) {
+    Episode ep(plan, itemSizes, kEpisodes + event);
+    const int count = 15 + event % 4;
+    Json children = Json::array();
+    std::vector<std::string> order;
+    placed.clear();
+    for (const ItemKind* k : WantedList(plan, ep.rng(), count, false)) {
+        const Point at = ep.SpotOn(k->family);
+        const double scale = ep.ScaleOf(k->name);
+        children.push_back(ep.ItemEntry(k->name, at, true, scale));
+        order.push_back(k->name);
+        placed.push_back({k, Round2(at.x), Round2(at.y), scale});
+    }
+    const std::string name = "Event" + std::to_string(event);
+    out.Json("LevelLayouts/" + name + ".json", {{"name", "Level"}, {"children", children}});
+    out.Json("Database/EventLevelDatabase/" + name + ".json",
+             {{"type", "LevelDatabase"},
+              {"fields", {{"mapData", Json::array({FindRow("Event " + std::to_string(event), order)})}}}});
 }
 
 }  // namespace artgen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -691,14 +692,15 @@ void WriteTrain(Output& out, Glyphs& g, const std::string& folder) {
     out.Png(folder + "Train.png", img);
 }
 
-Json MapTemplate(const MapPlan& plan) {
-    const std::string m = std::to_string(plan.map);
-    const std::string folder = "StreamingAssets/map" + m + "/";
+}  // namespace
+
+Json MapTemplate(const MapPlan& plan, const MapNames& names) {
+    const std::string& deco = names.decorations;
     Json children = Json::array();
-    children.push_back({{"name", "Picture"},
-                        {"components", Json::array({{{"type", "SpriteRenderer"},
-                                                     {"sprite", folder + "Map" + m},
-                                                     {"sortingOrder", -1000}}})}});
+    children.push_back(
+        {{"name", "Picture"},
+         {"components",
+          Json::array({{{"type", "SpriteRenderer"}, {"sprite", names.picture}, {"sortingOrder", -1000}}})}});
     Json paths = Json::array(), cars = Json::array(), walkers = Json::array();
     // Vehicles: one per road, driving most of its length.
     static const char* kVehicles[3][4] = {
@@ -718,7 +720,7 @@ Json MapTemplate(const MapPlan& plan) {
         if (!kind) continue;
         cars.push_back({{"name", name},
                         {"transform", {{"localPosition", Pos(pts[0].x, pts[0].y)}}},
-                        {"components", Json::array({Sprite(folder + "Deco/" + kind, pts[0].y),
+                        {"components", Json::array({Sprite(deco + kind, pts[0].y),
                                                     {{"type", "CarMoveTween"},
                                                      {"minTravelDura", horizontal ? 9 : 12},
                                                      {"maxtravelDura", horizontal ? 12 : 15},
@@ -739,7 +741,7 @@ Json MapTemplate(const MapPlan& plan) {
         walkers.push_back(
             {{"name", name},
              {"transform", {{"localPosition", Pos(pts[0].x, pts[0].y)}}},
-             {"components", Json::array({Sprite(folder + "Deco/Walker" + std::to_string((w - 1) % 3 + 1), y),
+             {"components", Json::array({Sprite(deco + "Walker" + std::to_string((w - 1) % 3 + 1), y),
                                          {{"type", "Animator"}, {"controller", "Animations/Deco/Walker"}},
                                          {{"type", "CharacterMoveTween"},
                                           {"minTravelDuration", 6},
@@ -759,7 +761,7 @@ Json MapTemplate(const MapPlan& plan) {
     children.push_back(
         {{"name", "Train"},
          {"transform", {{"localPosition", Pos(rail[0].x, rail[0].y)}}},
-         {"components", Json::array({Sprite(folder + "Deco/Train", plan.railY),
+         {"components", Json::array({Sprite(deco + "Train", plan.railY),
                                      {{"type", "Animator"}, {"controller", "Animations/Deco/Train"}},
                                      {{"type", "TrainSound"}},
                                      {{"type", "CarMoveTween"},
@@ -788,7 +790,7 @@ Json MapTemplate(const MapPlan& plan) {
               Json::array({{{"name", "Duck"},
                             {"transform", {{"localPosition", Pos(d.cx() + (i ? 1 : -1), y)}}},
                             {"components",
-                             Json::array({Sprite(folder + "Deco/Duck", d.y0),
+                             Json::array({Sprite(deco + "Duck", d.y0),
                                           {{"type", "Animator"}, {"controller", "Animations/Deco/Duck"}}})}},
                            {{"name", "PosMax"}, {"transform", {{"localPosition", Pos(d.x0, d.y1)}}}},
                            {{"name", "PosMin"}, {"transform", {{"localPosition", Pos(d.x1, d.y0)}}}}})}});
@@ -804,13 +806,13 @@ Json MapTemplate(const MapPlan& plan) {
         fish.push_back(
             {{"name", name},
              {"transform", {{"localPosition", Pos(x, y)}}},
-             {"components", Json::array({Sprite(folder + "Deco/Fish" + std::to_string(i % 3 + 1), wa.y0)})}});
+             {"components", Json::array({Sprite(deco + "Fish" + std::to_string(i % 3 + 1), wa.y0)})}});
         fishRefs.push_back("Fish/" + name);
     }
     children.push_back({{"name", "Fish"},
                         {"components", Json::array({{{"type", "SpawnFishManager"},
                                                      {"fishPrefab", fishRefs},
-                                                     {"Boundery", folder + "FishBounds"}}})},
+                                                     {"Boundery", names.fishBounds}}})},
                         {"children", fish}});
     // Animals playing their idle out of step.
     Json animals = Json::array();
@@ -823,15 +825,41 @@ Json MapTemplate(const MapPlan& plan) {
         animals.push_back(
             {{"name", std::string(kAnimals[(plan.map - 1) % 3][i]) + std::to_string(i + 1)},
              {"transform", {{"localPosition", Pos(x, y)}}},
-             {"components", Json::array({Sprite(folder + "Deco/" + kAnimals[(plan.map - 1) % 3][i], y),
+             {"components", Json::array({Sprite(deco + kAnimals[(plan.map - 1) % 3][i], y),
                                          {{"type", "Animator"}, {"controller", "Animations/Deco/Idle"}},
                                          {{"type", "StartAnimRandomly"}}})}});
     }
     children.push_back({{"name", "Animals"}, {"children", animals}});
-    return {{"name", "Map" + m}, {"children", children}};
+    return {{"name", names.root}, {"children", children}};
 }
 
-}  // namespace
+void WriteDecorationPictures(Output& out, Glyphs& glyphs, const std::string& folder, Theme theme,
+                             const std::set<std::string>& only) {
+    std::vector<Deco> decos = {{"Car", "🚗", 90},      {"Taxi", "🚕", 90},     {"Van", "🚚", 96},
+                               {"Bus", "🚌", 110},     {"Tractor", "🚜", 96},  {"Walker1", "🚶", 100},
+                               {"Walker2", "🏃", 100}, {"Walker3", "💃", 100}, {"Fish1", "🐟", 60},
+                               {"Fish2", "🐠", 60},    {"Fish3", "🐡", 56}};
+    decos.push_back({"Duck", theme == Theme::Winter ? "🐧" : "🦆", 70});
+    for (auto [name, emoji] : {std::pair{"Cow", "🐄"},
+                               {"Sheep", "🐑"},
+                               {"Pig", "🐖"},
+                               {"Hen", "🐓"},
+                               {"Gull", "🐦"},
+                               {"Cat", "🐈"},
+                               {"Dog", "🐕"},
+                               {"Deer", "🦌"}})
+        decos.push_back({name, emoji, 96});
+    if (!only.empty())
+        decos.erase(std::remove_if(decos.begin(), decos.end(),
+                                   [&only](const Deco& d) { return !only.count(d.name); }),
+                    decos.end());
+    WriteDecoSprites(out, glyphs, folder, decos);
+    if (only.empty() || only.count("Train")) WriteTrain(out, glyphs, folder);
+}
+
+void PaintMapPicture(Image& img, Glyphs& glyphs, const MapPlan& plan) {
+    Paint(img, glyphs, plan);
+}
 
 void WriteMapArt(Output& out, Glyphs& glyphs) {
     WriteDecoControllers(out);
@@ -843,29 +871,16 @@ void WriteMapArt(Output& out, Glyphs& glyphs) {
         out.Png(folder + "Map" + std::to_string(m) + ".png", img);
         WriteMapCardPictures(out, m, img);
         if (m > 1) WriteMapCircle(out, img, m);  // shown on the card of the map before
-        std::vector<Deco> decos = {{"Car", "🚗", 90},      {"Taxi", "🚕", 90},     {"Van", "🚚", 96},
-                                   {"Bus", "🚌", 110},     {"Tractor", "🚜", 96},  {"Walker1", "🚶", 100},
-                                   {"Walker2", "🏃", 100}, {"Walker3", "💃", 100}, {"Fish1", "🐟", 60},
-                                   {"Fish2", "🐠", 60},    {"Fish3", "🐡", 56}};
-        decos.push_back({"Duck", plan.theme == Theme::Winter ? "🐧" : "🦆", 70});
-        for (auto [name, emoji] : {std::pair{"Cow", "🐄"},
-                                   {"Sheep", "🐑"},
-                                   {"Pig", "🐖"},
-                                   {"Hen", "🐓"},
-                                   {"Gull", "🐦"},
-                                   {"Cat", "🐈"},
-                                   {"Dog", "🐕"},
-                                   {"Deer", "🦌"}})
-            decos.push_back({name, emoji, 96});
-        WriteDecoSprites(out, glyphs, folder + "Deco/", decos);
-        WriteTrain(out, glyphs, folder + "Deco/");
+        WriteDecorationPictures(out, glyphs, folder + "Deco/", plan.theme);
         const Box& w = plan.water;
         out.Json(folder + "FishBounds.json",
                  {{"type", "Boundery"},
                   {"fields",
                    {{"top", Json::array({-16.5, std::round(w.y1 * 10 - 3) / 10, 0})},
                     {"bot", Json::array({16.5, std::round(w.y0 * 10 + 3) / 10, 0})}}}});
-        out.Json(folder + "Map" + std::to_string(m) + ".json", MapTemplate(plan));
+        const std::string name = "Map" + std::to_string(m);
+        out.Json(folder + name + ".json",
+                 MapTemplate(plan, {name, folder + name, folder + "Deco/", folder + "FishBounds"}));
     }
 }
 

@@ -77,36 +77,6 @@ void ComingSoon(Output& out, Glyphs& glyphs) {
     Save(out, "ComingSoon", img);
 }
 
-// The map scaled to cover the card rect (cropped about its centre), with rounded corners.
-void Scaled(const Image& from, Image& to) {
-    cairo_t* cr = to.cr();
-    double s = std::max(double(to.width()) / from.width(), double(to.height()) / from.height());
-    RoundedRect(cr, 0, 0, to.width(), to.height(), 28);
-    cairo_clip(cr);
-    cairo_translate(cr, (to.width() - from.width() * s) / 2, (to.height() - from.height() * s) / 2);
-    cairo_scale(cr, s, s);
-    cairo_set_source_surface(cr, from.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-}
-
-// Grey in place, darkened: the closed look.
-void Greyed(Image& img) {
-    cairo_surface_flush(img.surface());
-    unsigned char* data = cairo_image_surface_get_data(img.surface());
-    int stride = cairo_image_surface_get_stride(img.surface());
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < img.width(); ++x) {
-            uint32_t p = row[x];
-            uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-            uint32_t l = (r * 30 + g * 59 + b * 11) / 100 * 70 / 100;  // premultiplied stays in range
-            row[x] = (a << 24) | (l << 16) | (l << 8) | l;
-        }
-    }
-    cairo_surface_mark_dirty(img.surface());
-}
-
 }  // namespace
 
 void Board(Output& out, const std::string& name, int size, int radius, Rgb rim, Rgb top, Rgb bottom,
@@ -134,11 +104,11 @@ void WriteMenuArt(Output& out, Glyphs& glyphs) {
 
 void WriteMapCardPictures(Output& out, int map, const Image& mapPicture) {
     Image open(kCardW, kCardH);
-    Scaled(mapPicture, open);
+    ScaledCover(mapPicture, open, 28);
     Save(out, "MapCard" + std::to_string(map), open);
     Image closed(kCardW, kCardH);
-    Scaled(mapPicture, closed);
-    Greyed(closed);
+    ScaledCover(mapPicture, closed, 28);
+    Greyed(closed, 70);
     Save(out, "MapCard" + std::to_string(map) + "Closed", closed);
 }
 

@@ -1,6 +1,7 @@
-// artgen [--out DIR]: draws and synthesises the game's placeholder pictures and sounds into DIR
-// (default: the repository's content/), and the maps' playable content: object pictures, map pictures and
-// templates, episode layouts and their find lists. Same inputs, same bytes.
+// artgen [--out DIR] [--packages DIR]: draws and synthesises the game's placeholder pictures and sounds
+// into DIR (default: the repository's content/), and the maps' playable content: object pictures, map
+// pictures and templates, episode layouts and their find lists; the events' packages go to their own
+// folder (default: packages/events beside the content folder). Same inputs, same bytes.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "engine/ui/FontLibrary.h"
 #include "tools/artgen/BoosterArt.h"
+#include "tools/artgen/EventArt.h"
 #include "tools/artgen/EventsMenuArt.h"
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
@@ -28,20 +30,24 @@
 
 namespace {
 constexpr const char* kUsage =
-    "usage: artgen [--out DIR]\n"
-    "  writes pictures, sounds, map templates, level layouts and find lists into DIR (default content/);\n"
-    "  then write the level files with: levelwriter --content DIR --all LevelLayouts\n";
+    "usage: artgen [--out DIR] [--packages DIR]\n"
+    "  writes pictures, sounds, map templates, level layouts and find lists into --out (default content/)\n"
+    "  and the event packages into --packages (default packages/events beside the --out folder);\n"
+    "  then write the level files and the packages' manifests with:\n"
+    "    levelwriter --content DIR --all LevelLayouts\n"
+    "    levelwriter --content DIR --manifests PACKAGES\n";
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string root = HO_DEFAULT_CONTENT;
+    std::string root = HO_DEFAULT_CONTENT, packages;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0) {
+        if (std::strcmp(argv[i], "--out") == 0 || std::strcmp(argv[i], "--packages") == 0) {
             if (i + 1 == argc) {
-                std::cerr << "artgen: --out needs a folder\n" << kUsage;
+                std::cerr << "artgen: " << argv[i] << " needs a folder\n" << kUsage;
                 return 2;
             }
-            root = argv[++i];
+            (std::strcmp(argv[i], "--out") == 0 ? root : packages) = argv[i + 1];
+            ++i;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::cout << kUsage;
             return 0;
@@ -50,12 +56,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(root, ec);
-    if (ec || !std::filesystem::is_directory(root)) {
-        std::cerr << "artgen: cannot use " << root << " as the output folder"
-                  << (ec ? ": " + ec.message() : std::string(": not a folder")) << "\n";
-        return 1;
+    if (packages.empty()) {
+        std::filesystem::path content = std::filesystem::path(root).lexically_normal();
+        if (!content.has_filename()) content = content.parent_path();  // "content/"
+        packages = (content.parent_path() / "packages" / "events").string();
+    }
+    for (const std::string& folder : {root, packages}) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec || !std::filesystem::is_directory(folder)) {
+            std::cerr << "artgen: cannot use " << folder << " as the output folder"
+                      << (ec ? ": " + ec.message() : std::string(": not a folder")) << "\n";
+            return 1;
+        }
     }
     using engine::FontLibrary;
     std::string emojiFont = FontLibrary::Find(FontLibrary::kEmojiFamily);
@@ -88,10 +101,14 @@ int main(int argc, char** argv) {
     artgen::WriteMenuArt(out, glyphs);
     artgen::WriteEventsMenuArt(out, glyphs);
     artgen::WriteLevelLayouts(out, glyphs, itemSizes);
-    if (out.failed() > 0) {
-        std::cerr << "artgen: " << out.failed() << " files could not be written under " << root << "\n";
+    artgen::Output packageOut(packages);
+    artgen::WriteEventArt(out, packageOut, glyphs, itemSizes);
+    if (out.failed() + packageOut.failed() > 0) {
+        std::cerr << "artgen: " << out.failed() + packageOut.failed() << " files could not be written under "
+                  << root << " and " << packages << "\n";
         return 1;
     }
-    std::cout << "artgen: wrote " << out.written() << " files under " << root << "\n";
+    std::cout << "artgen: wrote " << out.written() << " files under " << root << " and "
+              << packageOut.written() << " under " << packages << "\n";
     return 0;
 }

@@ -47,6 +47,14 @@ float Ratio(float a, float b) {
 bool LevelWriter::Write(const std::string& layoutPath, int map, int levelNumber) {
     mapIndex = map;
     levelIndex = levelNumber;
+    eventIndex = 0;
+    if (!level.Load(layoutPath)) return false;
+    return AddToJson();
+}
+
+bool LevelWriter::WriteEvent(const std::string& layoutPath, int event) {
+    mapIndex = levelIndex = 0;
+    eventIndex = event;
     if (!level.Load(layoutPath)) return false;
     return AddToJson();
 }
@@ -73,10 +81,17 @@ bool LevelWriter::AddToJson() {
         engine::Log::Error("LevelWriter: no level layout to write for map ", mapIndex, " level ", levelIndex);
         return false;
     }
-    AddItemInteractable();
+    if (eventIndex > 0) {
+        const engine::GameObject& root = *level.root();
+        if (!LayoutTree::Find<InteractableItem>(root, true).empty() ||
+            !LayoutTree::Find<Key>(root, true).empty())
+            engine::Log::Warning(level.path(), ": an event map has no containers or keys; not written");
+    } else {
+        AddItemInteractable();
+    }
     AddItem();
     AddCoins();
-    AddKey();
+    if (eventIndex == 0) AddKey();
     return SaveToJson();
 }
 
@@ -221,11 +236,13 @@ engine::OrderedJson LevelWriter::ContainerCopy(const engine::GameObject& contain
 }
 
 std::string LevelWriter::LevelFilePath() const {
+    if (eventIndex > 0) return "JsonDataLevel/Event/Event" + std::to_string(eventIndex) + ".json";
     return "JsonDataLevel/Map/Map" + std::to_string(mapIndex) + "level" + std::to_string(levelIndex) +
            ".json";
 }
 
 std::string LevelWriter::TemplateFilePath() const {
+    if (eventIndex > 0) return {};
     return "ItemInteractable/Map" + std::to_string(mapIndex) + "level" + std::to_string(levelIndex) + ".json";
 }
 
@@ -246,6 +263,7 @@ bool LevelWriter::WriteFile(const std::string& relativePath, const engine::Order
 
 bool LevelWriter::SaveToJson() {
     bool ok = WriteFile(LevelFilePath(), tables.ToJson());
+    if (TemplateFilePath().empty()) return ok;
     return WriteFile(TemplateFilePath(), containerTemplate) && ok;
 }
 

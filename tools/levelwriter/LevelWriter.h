@@ -4,6 +4,7 @@
 //   LevelWriter w;
 //   w.Write("LevelLayouts/Map1level1", 1, 1);  // JsonDataLevel/Map/Map1level1.json
 //                                              // ItemInteractable/Map1level1.json
+//   w.WriteEvent("LevelLayouts/Event3", 3);      // JsonDataLevel/Event/Event3.json (no containers)
 //
 // The passes walk the layout in hierarchy order: containers (each with its hidden objects), hidden
 // objects, coins and coin stacks, keys. Record keys count from 1 and ids from 0 over the whole file, both
@@ -29,6 +30,7 @@ public:
     LayoutTree level;  // the level object to write
     int mapIndex = 0;
     int levelIndex = 0;
+    int eventIndex = 0;     // above 0: an event map's level file, and no container template
     std::string outputDir;  // the content folder the files land in; empty: the mounted one
 
     AllItemSaveData tables;                 // items, itemsInteractable and key as written
@@ -39,6 +41,9 @@ public:
     // Loads the layout at a resource path and runs AddToJson. False, with an error line, when the layout
     // is missing or a file cannot be written.
     bool Write(const std::string& layoutPath, int map, int levelNumber);
+    // The same for event map n. The game builds an event's hidden objects only: a container or key in
+    // its layout is a warning line and is not written.
+    bool WriteEvent(const std::string& layoutPath, int event);
     // "Add To Json": clears, runs the four passes over `level` and saves both files.
     bool AddToJson();
 
@@ -63,8 +68,8 @@ public:
     // Writes the level file and the container template, indented; an info line for each.
     bool SaveToJson();
 
-    std::string LevelFilePath() const;     // "JsonDataLevel/Map/Map<m>level<n>.json"
-    std::string TemplateFilePath() const;  // "ItemInteractable/Map<m>level<n>.json"
+    std::string LevelFilePath() const;  // "JsonDataLevel/Map/Map<m>level<n>.json", ".../Event/Event<n>.json"
+    std::string TemplateFilePath() const;  // "ItemInteractable/Map<m>level<n>.json"; empty for an event
 
 private:
     void Clear();

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Resources.h"
@@ -21,6 +23,7 @@
 #include "support/TempFolder.h"
 #include "support/TestApp.h"
 #include "tools/levelwriter/LevelWriter.h"
+#include "tools/levelwriter/PackageManifest.h"
 #include "tools/levelwriter/ToolRenderMap.h"
 
 namespace {
@@ -301,26 +304,103 @@ TEST_F(LevelWriterTest, RenderNewMapPicksUpTo25ActiveObjectsOfEachEpisode) {
 
 }  // namespace
 
-// The shipped level files and container templates are what the writer makes of the shipped layouts.
+// The shipped level files and container templates are what the writer makes of the shipped layouts, the
+// event maps' included.
 TEST(ShippedLevels, WritingEveryLayoutAgainGivesTheCommittedFiles) {
     engine_tests::TestApp app(HO_CONTENT_DIR);
     engine_tests::TempFolder out;
     const fs::path shipped = HO_CONTENT_DIR;
-    int layouts = 0;
+    int episodes = 0, events = 0;
     for (const auto& entry : fs::directory_iterator(shipped / "LevelLayouts")) {
         const std::string name = entry.path().stem().string();
-        int map = 0, level = 0;
-        ASSERT_EQ(std::sscanf(name.c_str(), "Map%dlevel%d", &map, &level), 2) << name;
+        SCOPED_TRACE(name);
+        int map = 0, level = 0, event = 0;
         game::LevelWriter writer;
         writer.outputDir = out.path();
-        ASSERT_TRUE(writer.Write("LevelLayouts/" + name, map, level)) << name;
-        for (const std::string& file : {writer.LevelFilePath(), writer.TemplateFilePath()})
+        if (std::sscanf(name.c_str(), "Map%dlevel%d", &map, &level) == 2) {
+            ASSERT_TRUE(writer.Write("LevelLayouts/" + name, map, level));
+            ++episodes;
+        } else {
+            ASSERT_EQ(std::sscanf(name.c_str(), "Event%d", &event), 1);
+            ASSERT_TRUE(writer.WriteEvent("LevelLayouts/" + name, event));
+            EXPECT_TRUE(writer.TemplateFilePath().empty());
+            ++events;
+        }
+        for (const std::string& file : {writer.LevelFilePath(), writer.TemplateFilePath()}) {
+            if (file.empty()) continue;
             EXPECT_EQ(ReadText(fs::path(out.path()) / file), ReadText(shipped / file))
                 << file << " differs from what its layout writes";
-        ++layouts;
+        }
     }
-    EXPECT_GT(layouts, 0);
-    for (const auto& entry : fs::directory_iterator(shipped / "JsonDataLevel/Map"))
-        EXPECT_TRUE(fs::exists(shipped / "LevelLayouts" / entry.path().filename()))
-            << entry.path().filename() << " has no layout";
+    EXPECT_GT(episodes, 0);
+    EXPECT_EQ(events, 8);
+    for (const char* folder : {"JsonDataLevel/Map", "JsonDataLevel/Event"})
+        for (const auto& entry : fs::directory_iterator(shipped / folder))
+            EXPECT_TRUE(fs::exists(shipped / "LevelLayouts" / entry.path().filename()))
+                << entry.path().filename() << " has no layout";
+}
+
+// Each committed event package's manifest is what the writer makes of the package's files, byte for
+// byte, so it lists every file with its size and digest as committed.
+TEST(ShippedLevels, EveryEventPackageCarriesTheManifestOfItsFiles) {
+    const fs::path packages = fs::path(HO_CONTENT_DIR).parent_path() / "packages" / "events";
+    for (int n = 1; n <= 8; ++n) {
+        const fs::path folder = packages / ("Event" + std::to_string(n));
+        SCOPED_TRACE(folder.string());
+        std::string why;
+        const std::optional<std::string> text = game::PackageManifest::Text(folder.string(), n, why);
+        ASSERT_TRUE(text) << why;
+        EXPECT_EQ(*text, ReadText(folder / game::PackageManifest::kFileName));
+    }
+}
+
+// What the game's download refuses, the writer refuses too; a fine folder lists its files in name order.
+TEST(PackageManifestRules, RefusesWhatTheDownloadRefuses) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, size_t>> files;  // name, size in bytes
+        std::string why;                                    // empty: accepted
+    };
+    const Case cases[] = {
+        {"fine", {{"b.png", 3}, {"Event2.json", 5}, {"a-b_c.png", 0}}, ""},
+        {"leading dot", {{".hidden", 1}}, "unsafe file name '.hidden'"},
+        {"dot dot", {{"a..png", 1}}, "unsafe file name 'a..png'"},
+        {"space", {{"a b.png", 1}}, "unsafe file name"},
+        {"long name", {{std::string(65, 'a'), 1}}, "unsafe file name"},
+        {"empty", {}, "0 files"},
+        {"over the file cap", {{"big.png", game::PackageManifest::kMaxFileBytes + 1}}, "over the cap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine_tests::TempFolder dir;
+        for (const auto& [name, size] : c.files) {
+            std::ofstream f(dir / name, std::ios::binary);
+            if (size > 0) {
+                f.seekp(std::streamoff(size - 1));
+                f.put('x');
+            }
+        }
+        std::string why;
+        const std::optional<std::string> text = game::PackageManifest::Text(dir.path(), 2, why);
+        if (c.why.empty()) {
+            ASSERT_TRUE(text) << why;
+            const OrderedJson m = OrderedJson::parse(*text);
+            EXPECT_EQ(m["event"], 2);
+            ASSERT_EQ(m["files"].size(), 3u);
+            EXPECT_EQ(m["files"][0]["name"], "Event2.json");  // byte order: capitals first
+            EXPECT_EQ(m["files"][0]["size"], 5);
+            EXPECT_EQ(m["files"][1]["name"], "a-b_c.png");
+            EXPECT_EQ(m["files"][1]["sha256"],
+                      "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");  // of nothing
+            EXPECT_TRUE(game::PackageManifest::Write(dir.path(), 2));
+            std::string again;
+            EXPECT_EQ(game::PackageManifest::Text(dir.path(), 2, again),
+                      text);  // the manifest lists not itself
+        } else {
+            EXPECT_FALSE(text);
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+            EXPECT_FALSE(game::PackageManifest::Write(dir.path(), 2));
+            EXPECT_FALSE(fs::exists(dir / game::PackageManifest::kFileName));
+        }
+    }
 }
