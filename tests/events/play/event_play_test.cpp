@@ -201,6 +201,21 @@ TEST_F(EventPlay, TheMapReportsItsSizeAndTheEventZoomAndTheLevelScreenKeepsIt) {
     EXPECT_FALSE(game::DataManager::instance->isEventMap);
 }
 
+// The map may come in before the level screen starts: its size still holds.
+TEST_F(EventPlay, AMapThatReportsBeforeTheLevelScreenStartsKeepsItsSize) {
+    game::DataManager::instance->isEventMap = true;
+    game::DataManager::instance->eventMapIndex = 1;
+    engine::Connection early = app.runtime().sceneLoaded.Connect([](engine::Scene&, engine::LoadSceneMode) {
+        engine::Instantiate(engine::Resources::Load<engine::Template>("TestEvent/EventMap"));
+    });
+    app.runtime().LoadSceneAsync(game::LoadSceneManager::kScenePlay);
+    engine_tests::RunUntil(
+        app, [] { return game::UIGame::instance && game::UIGame::instance->camSize > 0; }, 30);
+    ASSERT_TRUE(game::UIGame::instance);
+    EXPECT_NEAR(game::UIGame::instance->mapSize.x, 54, 1e-3);
+    EXPECT_NEAR(game::UIGame::instance->mapSize.y, 96, 1e-3);
+}
+
 TEST(MapControllerTablet, SizeClassesThreeAndFourAreTablets) {
     for (auto [layout, tablet] :
          {std::pair{0, false}, {1, false}, {2, false}, {3, true}, {4, true}, {0x14, true}, {0x22, false}})
