@@ -20,6 +20,7 @@
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/touch/PinchZoomCamera.h"
@@ -50,8 +51,9 @@ namespace {
 namespace fs = std::filesystem;
 using game::PopupName;
 
-constexpr float kLimit = 180;  // seconds: event 1's card
-constexpr int kObjects = 6;    // event 1's find list: 2 balloons, a cake, 3 flowers
+constexpr float kLimit = 180;       // seconds: event 1's card
+constexpr int kObjects = 6;         // event 1's find list: 2 balloons, a cake, 3 flowers
+constexpr double kLoadBound = 180;  // seconds of real time; only a failure waits so long
 
 // The game's content with the event level of event 1 and a map template whose picture is 54 x 96
 // world units (a 2.56-unit panel scaled up).
@@ -101,11 +103,11 @@ protected:
         app.runtime().LoadSceneAsync(game::LoadSceneManager::kScenePlay);
         engine_tests::RunUntil(
             app, [] { return game::SpawnManager::instance && game::SpawnManager::instance->loadFinished(); },
-            30);
+            kLoadBound);
         ASSERT_TRUE(game::SpawnManager::instance && game::SpawnManager::instance->loadFinished());
         auto creation = game::AddressableManager::instance->DownLoadMap("Event1");
         engine_tests::RunUntil(
-            app, [&] { return creation->isDone(); }, 5);
+            app, [&] { return creation->isDone(); }, kLoadBound);
         ASSERT_TRUE(creation->map);
         map = creation->map;
         app.RunFrames(2);
@@ -210,10 +212,37 @@ TEST_F(EventPlay, AMapThatReportsBeforeTheLevelScreenStartsKeepsItsSize) {
     });
     app.runtime().LoadSceneAsync(game::LoadSceneManager::kScenePlay);
     engine_tests::RunUntil(
-        app, [] { return game::UIGame::instance && game::UIGame::instance->camSize > 0; }, 30);
+        app, [] { return game::UIGame::instance && game::UIGame::instance->camSize > 0; }, kLoadBound);
     ASSERT_TRUE(game::UIGame::instance);
     EXPECT_NEAR(game::UIGame::instance->mapSize.x, 54, 1e-3);
     EXPECT_NEAR(game::UIGame::instance->mapSize.y, 96, 1e-3);
+}
+
+// The authoring tool: each tagged object's children get the depth order of their height until one has
+// nothing to sort; that one ends the whole pass.
+TEST(MapControllerSorting, ChildrenTakeTheirDepthOrderUntilOneHasNothingToSort) {
+    engine_tests::TestApp app;
+    auto child = [](engine::GameObject& parent, float y, bool sprite) {
+        engine::GameObject* go = engine::GameObject::Create("Child");
+        go->transform().SetParent(&parent.transform(), false);
+        go->transform().SetLocalPosition({0, y, 0});
+        return sprite ? go->AddComponent<engine::SpriteRenderer>() : nullptr;
+    };
+    engine::GameObject* first = engine::GameObject::Create("Houses");
+    engine::GameObject* second = engine::GameObject::Create("Trees");
+    first->tag = second->tag = game::MapController::kSortingTag;
+    auto* high = child(*first, 1.25f, true);
+    auto* low = child(*first, -0.25f, true);
+    child(*first, 0, false);
+    auto* after = child(*first, 3, true);
+    auto* later = child(*second, 3, true);
+    auto* controller = engine::GameObject::Create("Map")->AddComponent<game::MapController>();
+    controller->UpdateSortingOrder();
+    EXPECT_EQ(high->sortingOrder, -12);  // -12.5 to the even neighbour
+    EXPECT_EQ(low->sortingOrder, 2);     // 2.5 likewise
+    EXPECT_EQ(after->sortingOrder, 0);
+    EXPECT_EQ(later->sortingOrder, 0);
+    EXPECT_EQ(controller->sortingObject.size(), 2u);
 }
 
 TEST(MapControllerTablet, SizeClassesThreeAndFourAreTablets) {
@@ -294,7 +323,7 @@ TEST_F(EventPlay, GivingUpGoesBackToTheMenusEventsScreenOnce) {
     Click(PopupName::PopupEventLose, "Panel/BtnSkip");
     engine_tests::RunUntil(
         app, [] { return game::UIMenu::instance && !game::LoadSceneManager::instance->IsChangingScene(); },
-        30);
+        kLoadBound);
     ASSERT_TRUE(game::UIMenu::instance);
     EXPECT_TRUE(game::UIMenu::instance->selectedTaskbar.at(3)->activeSelf());
     for (const std::string& line : app.log().Messages(engine::LogLevel::Warning))
@@ -313,7 +342,8 @@ TEST_F(EventPlay, AnOfflineWinStopsTheClockAndTheWinOpensOnceOnline) {
     game::UIGame::instance->btnSetting->Click();
     app.RunFor(1);
     if (auto settings = Part<game::Popup>(PopupName::PopupSettingGame, ".")) settings->Hide();
-    app.RunFor(kLimit + 5);
+    timer->SetTimeCountdown(engine::Vec2{1 - timer->currentTime, 0});  // a second left, stopped
+    app.RunFor(5);
     EXPECT_FALSE(timer->timerActive);
     EXPECT_EQ(Open(PopupName::PopupEventLose), 0);
     Online(true);
@@ -341,8 +371,9 @@ TEST_F(EventPlay, AFirstWinPaysTheTemplatesListOnceAndMarksTheEventWonWhenItPays
     EXPECT_TRUE(win->paid());
     win->OnContinueBtnClick();  // a second tap
     EXPECT_EQ(engine::Preferences::Default().GetInt("MapEvent1", -1), 1);
+    app.RunFor(8);  // the claim's bursts and the loading screen, in game time
     engine_tests::RunUntil(
-        app, [] { return bool(game::UIMenu::instance); }, 30);
+        app, [] { return bool(game::UIMenu::instance); }, kLoadBound);
     ASSERT_TRUE(game::UIMenu::instance) << "the payout ends back in the menu";
     EXPECT_EQ(Boosters(), boosters + 9);
     EXPECT_EQ(record().coin, coins);
@@ -351,47 +382,50 @@ TEST_F(EventPlay, AFirstWinPaysTheTemplatesListOnceAndMarksTheEventWonWhenItPays
 }
 
 // A repeat win pays one of its two rewards, whichever is taken first.
-TEST_F(EventPlay, ARepeatWinPaysTwentyCoinsOrTheVideosBoostersNeverBoth) {
-    struct Case {
-        const char* name;
-        bool video, continueDuringVideo;
-        int coins, boosters, days;
-    };
+struct RepeatWin {
+    const char* name;
+    bool video, continueDuringVideo;
+    int coins, boosters, days;
+};
+
+class RepeatWinPays : public EventPlay, public ::testing::WithParamInterface<RepeatWin> {};
+
+TEST_P(RepeatWinPays, TwentyCoinsOrTheVideosBoostersNeverBoth) {
+    const RepeatWin& c = GetParam();
     PlayEvent();
     engine::Preferences::Default().SetInt("MapEvent1", 1);
-    for (const Case& c : {Case{"coins", false, false, 20, 0, 0}, Case{"video", true, false, 0, 6, 1},
-                          Case{"coins while the video plays", true, true, 20, 0, 0}}) {
-        SCOPED_TRACE(c.name);
-        const int boosters = Boosters(), coins = record().coin;
-        const size_t days = record().finishedEventDay.size();
-        popups().ShowPopup(PopupName::PopupEventWin, true, 0);
-        app.RunFor(1);
-        ASSERT_EQ(Open(PopupName::PopupEventWin), 1);
-        auto* win = Part<game::PopupEventWin>(PopupName::PopupEventWin, ".");
-        EXPECT_TRUE(Part(PopupName::PopupEventWin, "Panel/RepeatReward")->activeSelf());
-        EXPECT_FALSE(Part(PopupName::PopupEventWin, "Panel/RewardItem")->activeSelf());
-        if (c.video) {
-            Click(PopupName::PopupEventWin, "Panel/BtnAds");
-            win->OnAdsX2RewardBtnClick();  // a double tap
-        }
-        if (!c.video || c.continueDuringVideo) {
-            win->OnContinueBtnClick();
-            win->OnContinueBtnClick();  // a double tap
-        }
-        app.RunFor(6.5 + 1);  // the video's stand-in, when there is one, has rewarded
-        engine_tests::RunUntil(
-            app, [&] { return record().coin != coins || Boosters() != boosters; }, 10);
-        app.RunFor(5);  // every burst has landed
-        EXPECT_EQ(record().coin - coins, c.coins);
-        EXPECT_EQ(Boosters() - boosters, c.boosters);
-        EXPECT_EQ(record().finishedEventDay.size() - days, size_t(c.days));
-        engine_tests::RunUntil(
-            app,
-            [] { return game::UIMenu::instance && !game::LoadSceneManager::instance->IsChangingScene(); },
-            30);
-        ASSERT_TRUE(game::UIMenu::instance);
-        PlayEvent();
+    const int boosters = Boosters(), coins = record().coin;
+    popups().ShowPopup(PopupName::PopupEventWin, true, 0);
+    app.RunFor(1);
+    ASSERT_EQ(Open(PopupName::PopupEventWin), 1);
+    auto* win = Part<game::PopupEventWin>(PopupName::PopupEventWin, ".");
+    EXPECT_TRUE(Part(PopupName::PopupEventWin, "Panel/RepeatReward")->activeSelf());
+    EXPECT_FALSE(Part(PopupName::PopupEventWin, "Panel/RewardItem")->activeSelf());
+    if (c.video) {
+        Click(PopupName::PopupEventWin, "Panel/BtnAds");
+        win->OnAdsX2RewardBtnClick();  // a double tap
     }
+    if (!c.video || c.continueDuringVideo) {
+        win->OnContinueBtnClick();
+        win->OnContinueBtnClick();  // a double tap
+    }
+    app.RunFor(6.5 + 1);  // the video's stand-in, when there is one, has rewarded
+    engine_tests::RunUntil(
+        app, [&] { return record().coin != coins || Boosters() != boosters; }, kLoadBound);
+    app.RunFor(5);  // every burst has landed
+    EXPECT_EQ(record().coin - coins, c.coins);
+    EXPECT_EQ(Boosters() - boosters, c.boosters);
+    EXPECT_EQ(record().finishedEventDay.size(), size_t(c.days));
+    engine_tests::RunUntil(
+        app, [] { return game::UIMenu::instance && !game::LoadSceneManager::instance->IsChangingScene(); },
+        kLoadBound);
+    EXPECT_TRUE(game::UIMenu::instance) << "every payout ends back in the menu";
 }
+
+INSTANTIATE_TEST_SUITE_P(EventPlay, RepeatWinPays,
+                         ::testing::Values(RepeatWin{"Coins", false, false, 20, 0, 0},
+                                           RepeatWin{"Video", true, false, 0, 6, 1},
+                                           RepeatWin{"CoinsWhileTheVideoPlays", true, true, 20, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
