@@ -208,6 +208,15 @@ bool AutoPlayer::PassPopup() {
         case PopupName::PopupTutBooster:
             press = FindButton(root, {"BtnOk"});  // OK leads on to the booster's tutorial
             break;
+        case PopupName::PopupEventStart:
+            press = FindButton(root, {"BtnStart"});
+            break;
+        case PopupName::PopupEventWin:  // the reward, then back to the menu's events
+            press = FindButton(root, {"BtnContinue"});
+            break;
+        case PopupName::PopupEventLose:
+            press = FindButton(root, {"BtnSkip"});
+            break;
         case PopupName::PopupWin:
             if (NextMapDue()) press = FindButton(root, kNextMapNames);
             if (!press) press = FindButton(root, kNextEpisodeNames);

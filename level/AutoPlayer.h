@@ -8,7 +8,8 @@
 // asks for), "autoplay: found N" and, once nothing is left, "autoplay: episode done".
 // A popup over the level is passed as a player would: the level end's gift boxes are opened while keys
 // last and closed, the multiplier closed, the win popup's next episode taken until the map's last
-// episode, then its next map (the next episode when that is refused); any other popup (rate prompt,
+// episode, then its next map (the next episode when that is refused); an event's start popup is started,
+// its win taken and its loss given up; any other popup (rate prompt,
 // reminder, booster introduction or purchase) is closed, but the booster introduction is taken with OK.
 // A tutorial on the level screen is followed: its highlighted target is tapped and a pinch it asks for is
 // made. When the level end's popups do not exist, it goes on to the next episode or map itself.

@@ -172,7 +172,7 @@ void UIGame::Start() {
         HideBooster(1);
         HideBooster(2);
         if (uiCountdownTimerEvent) uiCountdownTimerEvent->SetActive(true);
-        mapSize = {kEventMapWidth, kEventMapHeight};
+        if (!mapSizeReported_) mapSize = {kEventMapWidth, kEventMapHeight};  // the map may have come first
         return;
     }
     StartRoutine(CountDownTutBooster());
@@ -223,6 +223,7 @@ void UIGame::UpdateMapBorder() {
 
 void UIGame::SetBorderByMapSize(engine::Vec2 size) {
     mapSize = size;
+    mapSizeReported_ = true;
 }
 
 void UIGame::CollapseUIItemBar_OnClick() {

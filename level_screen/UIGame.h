@@ -162,7 +162,8 @@ private:
     engine::RoutineHandle corotineCountShowPopupNotif;
     engine::Connection coinCollect_, keyChanged_;
     std::vector<engine::Connection> buttons_;
-    bool leaving_ = false;  // a next-map or next-episode press started the scene change
+    bool leaving_ = false;          // a next-map or next-episode press started the scene change
+    bool mapSizeReported_ = false;  // an event map told its size: the default no longer applies
 };
 
 }  // namespace game

@@ -59,6 +59,11 @@ public:
     void RemoveExtra(const AndroidObject& intent, const std::string& key);
     void PutExtra(const std::string& key, const std::string& value) { extras_[key] = value; }
 
+    // "getResources().getConfiguration().screenLayout" of the activity; 0 (undefined) on null. A desktop
+    // has no such configuration: 0 unless set, as a start on a tablet would have it.
+    int GetScreenLayout(const AndroidObject& activity) const { return activity ? screenLayout_ : 0; }
+    void SetScreenLayout(int layout) { screenLayout_ = layout; }
+
     // Whether a stand-in is registered for the class; a warning when not.
     bool FindClass(const std::string& className);
     // A static call; false, with a warning, for an unknown class or method.
@@ -71,6 +76,7 @@ private:
 
     Runtime& runtime_;  // the owner of this service
     std::map<std::string, std::string> extras_;
+    int screenLayout_ = 0;
     std::map<std::string, std::unique_ptr<JavaClass>> classes_;  // made on first use
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "tools/artgen/BoosterArt.h"
 #include "tools/artgen/EventArt.h"
+#include "tools/artgen/EventPlayArt.h"
 #include "tools/artgen/EventsMenuArt.h"
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     artgen::WriteMapArt(out, glyphs);
     artgen::WriteMenuArt(out, glyphs);
     artgen::WriteEventsMenuArt(out, glyphs);
+    artgen::WriteEventPlayArt(out);
     artgen::WriteLevelLayouts(out, glyphs, itemSizes);
     artgen::Output packageOut(packages);
     artgen::WriteEventArt(out, packageOut, glyphs, itemSizes);
