@@ -90,8 +90,9 @@ Json EventTemplate(const MapPlan& plan, int n) {
                    {"components", picture["components"]}};
     picture = std::move(scaled);
     return {{"name", name},
-            {"components",
-             Json::array({{{"type", "MapController"}, {"backgroundImage", "Picture#SpriteRenderer"}}})},
+            {"components", Json::array({{{"type", "MapController"},
+                                         {"backgroundImage", "Picture#SpriteRenderer"},
+                                         {"onMapBGFinishLoading", "Events/OnMapBGFinishLoading"}}})},
             {"children", std::move(t["children"])}};
 }
 
