@@ -43,6 +43,14 @@ engine::DateTime DateTimeUtility::Get(std::string_view s) {
     return engine::DateTime::ParseInvariant(s).value_or(engine::DateTime::Min());
 }
 
+bool DateTimeUtility::IsEarlierDay(std::string_view stamp) {
+    if (stamp.empty()) return true;
+    engine::DateTime t = Get(stamp);
+    engine::DateTime now = GetNow();
+    if (t >= now) return false;
+    return t.Date() != now.Date();
+}
+
 void DateTimeUtility::ToHourMinuteSecond(std::string& sb, int totalSecond) {
     long long t = totalSecond < 0 ? 0 : totalSecond;
     sb.clear();

@@ -16,6 +16,10 @@ public:
     static engine::DateTime GetUtcNow();
     // s as a date and time; the smallest date when it does not parse, the empty text included.
     static engine::DateTime Get(std::string_view s);
+    // Whether a stored time stamp lies on an earlier calendar date than now: true with no stamp or one
+    // that does not parse; false while the stamp is at or ahead of now (a clock set back) or on today's
+    // year, month and day.
+    static bool IsEarlierDay(std::string_view stamp);
 
     // Clear sb and write the duration (seconds; negative counts as 0):
     static void ToHourMinuteSecond(std::string& sb, int totalSecond);  // "01:01:01", hours from 100 whole

@@ -35,12 +35,7 @@ bool ToEpoch(const engine::DateTime& t, std::time_t& out) {
 
 bool DailyGiftUtility::Available() {
     GameData* data = Record();
-    if (!data || data->lastReceiveDailyGiftTime.empty()) return true;
-    engine::DateTime t = DateTimeUtility::Get(data->lastReceiveDailyGiftTime);
-    engine::DateTime now = DateTimeUtility::GetNow();
-    if (t >= now) return false;
-    if (t.year != now.year) return true;
-    return !(t.month == now.month && t.day == now.day);
+    return !data || DateTimeUtility::IsEarlierDay(data->lastReceiveDailyGiftTime);
 }
 
 void DailyGiftUtility::SaveLastReceiveTimeAsPresent() {

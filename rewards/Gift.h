@@ -4,6 +4,10 @@
 
 #include "core/TypesGit.h"
 
+namespace engine {
+class Fields;
+}
+
 namespace game {
 
 class Gift {
@@ -15,6 +19,9 @@ public:
     Gift(TypesGit type, int numberOff) : type(type), numberOff(numberOff) {}
 
     bool operator==(const Gift&) const = default;
+
+    // In templates: {"type": 3, "numberOff": 50}.
+    void Fields(engine::Fields& f);
 };
 
 using GiftList = std::vector<Gift>;
