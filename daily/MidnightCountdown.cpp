@@ -2,27 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <utility>
 
 #include "core/DateTimeUtility.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/GameObject.h"
 #include "rewards/DailyGiftUtility.h"
 
 namespace game {
 
-void MidnightCountdown::Start(engine::Component& host, engine::Ref<engine::Text> label,
-                              std::function<void()> onMidnight) {
+void MidnightCountdown::Run(std::function<void(const std::string&)> show, std::function<void()> atMidnight) {
     Stop();
-    if (!host.gameObject().activeInHierarchy()) return;
-    host_ = engine::Ref<engine::Component>(&host);
-    routine_ = host.StartRoutine(Run(std::move(label), std::move(onMidnight)));
+    show_ = std::move(show);
+    atMidnight_ = std::move(atMidnight);
+    midnight_ = DateTimeUtility::GetNow().Date().AddDays(1);
+    if (gameObject().activeInHierarchy()) routine_ = StartRoutine(Tick());
 }
 
 void MidnightCountdown::Stop() {
-    if (host_) host_->StopRoutine(routine_);
-    host_ = {};
-    routine_ = {};
+    StopRoutine(routine_);
 }
 
 int MidnightCountdown::SecondsShown(const engine::DateTime& now) {
@@ -30,17 +27,23 @@ int MidnightCountdown::SecondsShown(const engine::DateTime& now) {
     return static_cast<int>(std::max(0.0, left));
 }
 
-engine::Routine MidnightCountdown::Run(engine::Ref<engine::Text> label, std::function<void()> onMidnight) {
+engine::Routine MidnightCountdown::Tick() {
+    // Counts down by real seconds, and follows the clock when it jumps ahead (or passes midnight).
     int left = SecondsShown(DateTimeUtility::GetNow());
     std::string text;
     while (true) {
+        engine::DateTime now = DateTimeUtility::GetNow();
+        left = std::min(left, now < midnight_ ? SecondsShown(now) : 0);
         DateTimeUtility::ToHourMinuteSecond(text, left);
-        if (label) label->text = text;
+        if (show_) show_(text);
         co_await engine::WaitRealtime(1);
         if (left == 0) break;
         --left;
     }
-    if (onMidnight) onMidnight();
+    std::function<void()> done = atMidnight_;  // it may start a new countdown here
+    if (done) done();
 }
 
 }  // namespace game
+
+ENGINE_COMPONENT(game::MidnightCountdown)

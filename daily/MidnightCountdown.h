@@ -1,22 +1,24 @@
 #pragma once
-// The daily features' countdown to the next local midnight on one label: "HH:mm:ss", one second of
-// real time a step, down to 00:00:00; a second later, at midnight, onMidnight runs once and the
-// countdown ends. Starting it again first stops the running one, so one countdown runs per label.
-// The routine runs on the host component and stops with it.
+// A countdown to the next local midnight on one label, kept on the label's object so that each label
+// has one countdown only:
+//   label->gameObject().GetOrAddComponent<MidnightCountdown>()->Run(show, atMidnight);
+// It shows "HH:mm:ss" one second of real time a step, following the device clock when it jumps ahead,
+// down to "00:00:00"; a second later, at midnight, it calls atMidnight once and stops. It never shows a
+// negative time.
 #include <functional>
+#include <string>
 
 #include "engine/platform/DateTime.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Object.h"
 #include "engine/runtime/Routine.h"
-#include "engine/ui/Text.h"
 
 namespace game {
 
-class MidnightCountdown {
+class MidnightCountdown : public engine::Component {
 public:
-    // Nothing starts while host is inactive in the hierarchy.
-    void Start(engine::Component& host, engine::Ref<engine::Text> label, std::function<void()> onMidnight);
+    // Replaces a running countdown. show gets each text; atMidnight may be empty. Nothing starts while
+    // the label is inactive in the hierarchy.
+    void Run(std::function<void(const std::string&)> show, std::function<void()> atMidnight = {});
     void Stop();
     bool running() const { return routine_.IsRunning(); }
 
@@ -25,9 +27,11 @@ public:
     static int SecondsShown(const engine::DateTime& now);
 
 private:
-    static engine::Routine Run(engine::Ref<engine::Text> label, std::function<void()> onMidnight);
+    engine::Routine Tick();
 
-    engine::Ref<engine::Component> host_;
+    std::function<void(const std::string&)> show_;
+    std::function<void()> atMidnight_;
+    engine::DateTime midnight_;
     engine::RoutineHandle routine_;
 };
 

@@ -117,15 +117,23 @@ UIDailyBonusPack* PopupDailyBonus::Cell(int index) const {
 void PopupDailyBonus::Show() {
     available_ = DailyBonusUtility::Available();
     if (nextRewardTime) nextRewardTime->SetActive(!available_);
-    if (available_) {
-        countdown_.Stop();
-    } else if (nextRewardTime) {
-        engine::Ref<PopupDailyBonus> self(this);
-        countdown_.Start(
-            *this, engine::Ref<engine::Text>(nextRewardTime->GetComponentInChildren<engine::Text>(true)),
-            [self] {
-                if (self) self->Show();
-            });
+    engine::Text* label =
+        nextRewardTime ? nextRewardTime->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (label) {
+        auto* countdown = label->gameObject().GetOrAddComponent<MidnightCountdown>();
+        if (available_) {
+            countdown->Stop();
+        } else {
+            engine::Ref<PopupDailyBonus> self(this);
+            engine::Ref<engine::Text> text(label);
+            countdown->Run(
+                [text](const std::string& shown) {
+                    if (text) text->text = shown;
+                },
+                [self] {
+                    if (self) self->Show();
+                });
+        }
     }
     bool buttons = CanClaim();
     if (claimBtn) claimBtn->gameObject().SetActive(buttons);

@@ -63,7 +63,6 @@ private:
     UIDailyBonusPack* Cell(int index) const;
 
     std::vector<TypesGit> _listTypeGift;
-    MidnightCountdown countdown_;
     std::vector<engine::Connection> clicks_;
     bool available_ = false;
     bool started_ = false;

@@ -198,6 +198,7 @@ bool AutoPlayer::PassPopup() {
         case PopupName::PopupReward:
         case PopupName::PopupSettingGame:  // its close, as a player leaves it: the level goes on
         case PopupName::PopupSettingMenu:
+        case PopupName::PopupChest:  // the arrival cycle's ladder: no videos on the road
             press = FindButton(root, kCloseNames);
             break;
         case PopupName::PopupClaim:

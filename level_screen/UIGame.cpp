@@ -13,6 +13,7 @@
 #include "core/ResManager.h"
 #include "core/TypeTask.h"
 #include "daily/DailyTaskManager.h"
+#include "daily/SpinUltility.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Instantiate.h"
@@ -276,13 +277,14 @@ engine::Ref<engine::Transform> UIGame::GetGiftPosition(TypesGit type) const {
 
 void UIGame::ReduceInterAdsTime(float delaytime) {
     auto ads = AdvertisementManager::Instance();
+    if (!ads) return;
     const float x = ads->forceAdsCountdown;
     ads->forceAdsCountdown = x > 0 ? x + delaytime - 5 : delaytime;
 }
 
 void UIGame::CheckRedNotifAtStart() {
-    // The wheel's spin rules come with the wheel: until then no spin is offered.
-    if (redNotif) redNotif->SetActive(false);
+    SpinUltility::UpdateSpinCount();  // a new date renews the allowance here too
+    if (redNotif) redNotif->SetActive(SpinUltility::AvailableFreeSpin() || SpinUltility::AvailableAdSpin());
 }
 
 void UIGame::UpdateTextNumberKey(int numberOff) {

@@ -28,6 +28,7 @@
 #include "tools/artgen/SettingsArt.h"
 #include "tools/artgen/SoundArt.h"
 #include "tools/artgen/TutorialArt.h"
+#include "tools/artgen/WheelArt.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     artgen::WriteSoundArt(out);
     artgen::WriteRewardArt(out, glyphs);
     artgen::WriteTutorialArt(out, glyphs);
+    artgen::WriteWheelArt(out);
     std::map<std::string, artgen::PictureSize> itemSizes;
     artgen::WriteItemArt(out, glyphs, itemSizes);
     artgen::WriteMapArt(out, glyphs);
