@@ -9,6 +9,7 @@
 
 #include "engine/ui/FontLibrary.h"
 #include "tools/artgen/BoosterArt.h"
+#include "tools/artgen/DailyTaskArt.h"
 #include "tools/artgen/Glyphs.h"
 #include "tools/artgen/InterfaceArt.h"
 #include "tools/artgen/ItemArt.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     artgen::WriteItemArt(out, glyphs, itemSizes);
     artgen::WriteMapArt(out, glyphs);
     artgen::WriteMenuArt(out, glyphs);
+    artgen::WriteDailyTaskArt(out, glyphs);
     artgen::WriteLevelLayouts(out, glyphs, itemSizes);
     if (out.failed() > 0) {
         std::cerr << "artgen: " << out.failed() << " files could not be written under " << root << "\n";
