@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/DataManager.h"
+#include "core/DateTimeUtility.h"
 #include "core/GameData.h"
 #include "core/ShuffleExtension.h"
 #include "daily/DailyTaskUI.h"
@@ -122,6 +123,12 @@ void DailyTaskManager::RandomDailyTask() {
     }
     ShuffleExtension::Shuffle(tasks, Source());
     dailyTasks() = std::move(tasks);
+}
+
+engine::RandomSource& DailyTaskManager::Source() {
+    if (!random_)
+        random_ = std::make_shared<engine::RandomSource>(uint64_t(DateTimeUtility::GetNow().ToSeconds()));
+    return *random_;
 }
 
 void DailyTaskManager::TaskTime() {

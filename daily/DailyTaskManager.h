@@ -55,7 +55,8 @@ public:
     void TaskTime();
     bool counting() const { return bool(timeCount_); }
 
-    // The draw's source (the engine's shared one when none is set).
+    // The draw's source. By default the manager's own, seeded from the device clock at the first draw, so
+    // the draw leaves the engine's shared sequence (the levels' spawns) as it was.
     void SetRandomSource(std::shared_ptr<engine::RandomSource> source) { random_ = std::move(source); }
 
     void LoadData(GameData& data) override;
@@ -71,7 +72,7 @@ protected:
 
 private:
     engine::Routine TimeCount();
-    engine::RandomSource& Source() { return random_ ? *random_ : engine::Random::Source(); }
+    engine::RandomSource& Source();
 
     std::vector<DailyTaskData> ownTasks_;  // today's tasks while no record is held
     std::shared_ptr<engine::RandomSource> random_;
