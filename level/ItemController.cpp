@@ -74,7 +74,7 @@ void ItemController::DeselectItem(engine::TouchSelectable& selectable) {
 void ItemController::Find(engine::TouchSelectable& selectable) {
     engine::GameObject& go = selectable.gameObject();
     if (!TutItem::onItemPicked.Empty()) TutItem::onItemPicked.Emit();
-    if (auto daily = DailyTaskManager::instance) daily->UpdateTaskValue(TypeTask::Found300Items, 1);
+    DailyTaskManager::Report(TypeTask::Found300Items);
 
     // Not tappable again from now on.
     Item* item = go.GetComponent<Item>();

@@ -73,10 +73,8 @@ void Booster::OpenPurchase(TypesGit kind) {
 }
 
 void Booster::ReportUse() {
-    auto daily = DailyTaskManager::instance;
-    if (!daily) return;
     auto dm = DataManager::instance;
-    daily->UpdateTaskValue(dm && dm->isEventMap ? TypeTask::User2BoosterInEvent : TypeTask::User5Booster, 1);
+    DailyTaskManager::Report(dm && dm->isEventMap ? TypeTask::User2BoosterInEvent : TypeTask::User5Booster);
 }
 
 void Booster::ShowNothingToFind() {

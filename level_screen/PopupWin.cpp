@@ -35,10 +35,6 @@ GameData* Record() {
     return dm && dm->gameData ? dm->gameData.get() : nullptr;
 }
 
-void Task(TypeTask type) {
-    if (auto tasks = DailyTaskManager::Instance()) tasks->UpdateTaskValue(type, 1);
-}
-
 float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -86,7 +82,7 @@ void PopupWin::Start() {
     // The episode's save and the way on come first, whatever the next map's card says.
     if (nextEpsBtn) nextEps_ = nextEpsBtn->onClick.Connect([this] { NextEps(); });
     if (DataManager::instance) DataManager::instance->SaveGame();
-    Task(TypeTask::Finish1Episode);
+    DailyTaskManager::Report(TypeTask::Finish1Episode);
     if (mapStatus) mapStatus->transform().SetLocalScale(engine::Vec3{1, 1, 1});
     GameData* data = Record();
     curMapIndex = data ? data->currentMap : 1;
@@ -109,8 +105,8 @@ void PopupWin::Start() {
                     if (!self || !self->donePercentageImage) return;
                     if (std::fabs(self->donePercentageImage->fillAmount) > kFillTolerance) return;
                     self->AnimationUnlock();
-                    Task(TypeTask::Finish1Map);
-                    Task(TypeTask::Finish2Map);
+                    DailyTaskManager::Report(TypeTask::Finish1Map);
+                    DailyTaskManager::Report(TypeTask::Finish2Map);
                 });
         }
     }

@@ -56,9 +56,6 @@ GameData* LiveRecord() {
     DataManager* dm = Data();
     return dm ? dm->gameData.get() : nullptr;
 }
-void TaskProgress(TypeTask task) {
-    if (auto daily = DailyTaskManager::instance) daily->UpdateTaskValue(task, 1);
-}
 bool PopupOpen() {
     auto popups = PopupController::instance;
     return popups && popups->countPopupShow > 0;
@@ -461,14 +458,14 @@ void UIGame::CoinCollect(engine::TouchSelectable& selectable) {
     const int stackLayer = engine::Layers::NameToLayer("CoinStack");
     if (go.layer < 0 || (go.layer != coinLayer && go.layer != stackLayer)) return;
     if (go.layer == coinLayer) {
-        TaskProgress(TypeTask::Collect20MiniCoins);
+        DailyTaskManager::Report(TypeTask::Collect20MiniCoins);
         auto grant = std::make_shared<CoinGrant>();
         grant->amount = kCoinsPerCoin;
         grants_.push_back(grant);
         // The grant, not this screen, is captured: the flight may land after the screen has gone.
         FlyCoins(go.transform().position(), [grant] { Grant(*grant, LiveRecord()); });
     } else {
-        TaskProgress(TypeTask::Collect10StaskCoins);
+        DailyTaskManager::Report(TypeTask::Collect10StaskCoins);
         Open(PopupName::PopupCoinStack, true);
     }
     engine::Destroy(&go);

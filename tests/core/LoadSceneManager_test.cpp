@@ -188,6 +188,11 @@ TEST_F(StartupTest, AFirstStartKeepsEveryDefaultWithOneMapRecordPerCardAndSavesF
     ASSERT_GT(maps, 0);
     for (int m = 1; m <= maps; ++m) expected.mapDatas.push_back({m, 1});
     expected.firstTutInLoading = true;
+    // The first start draws the day's five tasks and stamps the day.
+    EXPECT_EQ(Record().dailyTasks.size(), 5u);
+    EXPECT_NE(Record().dateTask, expected.dateTask);
+    expected.dateTask = Record().dateTask;
+    expected.dailyTasks = Record().dailyTasks;
     EXPECT_EQ(engine::WriteFields(Record()), engine::WriteFields(expected));
 
     // The flag reaches the store with the next save.

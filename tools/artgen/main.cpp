@@ -10,6 +10,7 @@
 
 #include "engine/ui/FontLibrary.h"
 #include "tools/artgen/BoosterArt.h"
+#include "tools/artgen/DailyTaskArt.h"
 #include "tools/artgen/EventArt.h"
 #include "tools/artgen/EventPlayArt.h"
 #include "tools/artgen/EventsMenuArt.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     artgen::WriteMenuArt(out, glyphs);
     artgen::WriteEventsMenuArt(out, glyphs);
     artgen::WriteEventPlayArt(out);
+    artgen::WriteDailyTaskArt(out, glyphs);
     artgen::WriteLevelLayouts(out, glyphs, itemSizes);
     artgen::Output packageOut(packages);
     artgen::WriteEventArt(out, packageOut, glyphs, itemSizes);
