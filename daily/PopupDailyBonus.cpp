@@ -173,7 +173,7 @@ engine::Ref<engine::Sprite> PopupDailyBonus::ChangeTypeGiftToSprite(TypesGit typ
 void PopupDailyBonus::ClaimButtonPressed() {
     if (!CanClaim()) return;
     Claim(1);
-    if (auto m = DailyTaskManager::instance) m->UpdateTaskValue(TypeTask::ClaimDailyReward, 1);
+    DailyTaskManager::Report(TypeTask::ClaimDailyReward);
 }
 
 void PopupDailyBonus::X2BonusPressed() {

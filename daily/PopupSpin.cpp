@@ -237,7 +237,7 @@ void PopupSpin::SpinRoulette() {
         GrantResult();
     }
     UpdateUISpin();
-    if (auto tasks = DailyTaskManager::instance) tasks->UpdateTaskValue(TypeTask::UerSpin3Time, 1);
+    DailyTaskManager::Report(TypeTask::UerSpin3Time);
 }
 
 void PopupSpin::GrantResult() {

@@ -70,7 +70,7 @@ void PopupEventWin::Start() {
         audio->PlaySound(audio->Sfx(AudioSystem::kSfxWin), cam ? cam->transform().position() : engine::Vec3{},
                          kWinVolume, 1);
     }
-    if (auto m = DailyTaskManager::instance) m->UpdateTaskValue(TypeTask::Complete1Event, 1);
+    DailyTaskManager::Report(TypeTask::Complete1Event);
 }
 
 bool PopupEventWin::BeginPayout() {

@@ -28,12 +28,15 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/touch/TouchSystem.h"
 #include "engine/tween/Tween.h"
+#include "events/AddressableManager.h"
 #include "level/Coin.h"
 #include "level/InteractableItem.h"
 #include "level/Item.h"
 #include "level/JsonCreator.h"
 #include "level/Key.h"
 #include "level/TapRoad.h"
+#include "menu/UIMenu.h"
+#include "rewards/PopupNotif.h"
 #include "services/Analytics.h"
 
 namespace game {
@@ -44,6 +47,18 @@ constexpr int kMenuScene = 1;             // build index: nothing is saved while
 constexpr int kFirstBlackWhiteEvent = 8;  // event maps from here keep the music that plays
 constexpr float kTapEffectDepth = 25;     // world units in front of the camera
 constexpr float kTapEffectVolume = 0.7f;
+constexpr int kEventsScreen = 3;  // the menu pager's screen and tab of the events
+constexpr float kBackToMenuSeconds = 1.5f;
+
+// Once the menu is in: the events screen, and the notice that the event could not be played.
+void OpenEventsScreenWithNotice() {
+    if (auto menu = UIMenu::instance) {
+        menu->MenuViewChange(kEventsScreen);
+        if (menu->mainView) menu->mainView->SetPositionStart(kEventsScreen);
+    }
+    if (auto popups = PopupController::Instance())
+        popups->ShowPopup(PopupName::PopupNotification, false, PopupNotif::kEventMapMissing);
+}
 
 bool Contains(const std::vector<int>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -157,9 +172,6 @@ void SpawnManager::InitData() {
     SetMapID();
     StartRoutine(WaiInit());
     StartRoutine(WaitForUILoadScreen());
-    if (isEventMap())
-        if (auto popups = PopupController::Instance())
-            popups->ShowPopup(PopupName::PopupEventStart, false, 0);
 }
 
 void SpawnManager::SetMapID() {
@@ -179,10 +191,11 @@ engine::Routine SpawnManager::WaiInit() {
     if (!creator) {
         loadError_ = "no level loader in the scene";
     } else if (isEventMap()) {
-        LoadEventPicture();
+        std::shared_ptr<MapCreation> picture = StartEventPicture();
         LevelLoadResult result = creator->LoadLevelEventJsonToScene(currentEventIndex);
         levelRoot = result.root;
         if (!result.ok()) loadError_ = result.error;
+        co_await LoadEventPicture(picture);
     } else {
         // The level file is read within the call; the picture, decoding on the workers meanwhile, arrives
         // in a later frame.
@@ -243,15 +256,48 @@ void SpawnManager::MarkFirstPlay() {
     prefs.SetInt(key, 1);
 }
 
-void SpawnManager::LoadEventPicture() {
+std::shared_ptr<MapCreation> SpawnManager::StartEventPicture() {
     auto res = ResManager::Get();
+    auto content = AddressableManager::instance;
     const int position = currentEventIndex - 1;
     if (!res || position < 0 || position >= int(res->mapEvents.size())) {
         engine::Log::Error("event map ", currentEventIndex, ": no event content entry (",
                            res ? res->mapEvents.size() : 0, " listed)");
-        return;
+        return nullptr;
     }
-    // The event content download comes with the events; until then an event map has no picture.
+    if (!content) {
+        engine::Log::Error("event map ", currentEventIndex, ": no content service");
+        return nullptr;
+    }
+    return content->DownLoadMap(res->mapEvents[size_t(position)]);
+}
+
+// The start popup (whose button starts the clock) opens only over a built map.
+engine::Routine SpawnManager::LoadEventPicture(std::shared_ptr<MapCreation> creation) {
+    if (creation) {
+        co_await engine::WaitFor(creation);
+        mapObject = creation->map;
+    }
+    if (!mapObject && loadError_.empty())
+        loadError_ = "event map " + std::to_string(currentEventIndex) + " could not be built";
+    if (!loadError_.empty()) {
+        StartRoutine(BackToEvents());
+        co_return;
+    }
+    if (auto popups = PopupController::Instance()) popups->ShowPopup(PopupName::PopupEventStart, false, 0);
+}
+
+engine::Routine SpawnManager::BackToEvents() {
+    // The change into this scene must end first: another is refused while one runs.
+    while (true) {
+        auto loader = LoadSceneManager::Instance();
+        if (!loader || !loader->IsChangingScene()) break;
+        co_await engine::NextFrame();
+    }
+    if (auto loader = LoadSceneManager::Instance())
+        loader->LoadScene(LoadSceneManager::kSceneMenu, kBackToMenuSeconds, true, OpenEventsScreenWithNotice);
+    else
+        engine::Log::Error("event map ", currentEventIndex, ": no LoadSceneManager to go back to the menu");
 }
 
 // ---- music ------------------------------------------------------------------------------------------

@@ -27,6 +27,7 @@ namespace game {
 class Item;
 class Key;
 class InteractableItem;
+class MapCreation;
 
 // The copy that wakes last is the instance.
 class SpawnManager : public engine::SingletonComponent<SpawnManager>, public IDataPersistence {
@@ -105,7 +106,11 @@ private:
     engine::Routine LoadMapPicture();
     engine::Routine WaitForUILoadScreen();
     engine::Routine SpawnObject();
-    void LoadEventPicture();
+    // The event map from the content service (started before the objects load, awaited after); without
+    // it the event doesn't play: the player is told and goes back to the events screen.
+    std::shared_ptr<MapCreation> StartEventPicture();
+    engine::Routine LoadEventPicture(std::shared_ptr<MapCreation> creation);
+    engine::Routine BackToEvents();
     void SpawnItemToScene();
     void PlayEpisodeMusic();
     void MarkFirstPlay();

@@ -25,8 +25,15 @@ int PopupNotif::ItemsLeft() {
     return bar->totalItem - spawner->currentLvItemFoundList.totalItemFound;
 }
 
+void PopupNotif::Init(int value) {
+    if (value != kEventMapMissing) return;
+    notice_ = true;
+    localStringTxt.SetReference(localStringTxt.table(), kEventMapMissingKey);
+    localStringTxt.RefreshString();  // the popup is already enabled: the text follows at once
+}
+
 void PopupNotif::OnEnable() {
-    localStringTxt.SetArguments(ItemsLeft());
+    if (!notice_) localStringTxt.SetArguments(ItemsLeft());
     engine::Ref<engine::Text> label = txtNotif;
     textChanged_ = localStringTxt.Subscribe([label](const std::string& text) {
         if (label) label->text = text;
@@ -45,7 +52,7 @@ void PopupNotif::Start() {
 void PopupNotif::Hide() {
     if (!BeginHide()) return;
     auto ads = AppInterstitialAdManager_Admob_Image::Instance();
-    if (!ads || !PopupController::IsOnline()) {
+    if (notice_ || !ads || !PopupController::IsOnline()) {
         Finish();
         return;
     }
@@ -60,6 +67,7 @@ void PopupNotif::Finish() {
     if (finished_) return;
     finished_ = true;
     RunHide();
+    if (notice_) return;
     if (auto game = UIGame::instance) game->StartCountDownShowNotiff(RemoteConfig::countDown_show_popupNotif);
 }
 

@@ -16,21 +16,26 @@ namespace {
 
 // The folder's place on disk when it is a safe content path that stays inside the root once links are
 // followed; why gets the reason otherwise.
+// A mounted folder counts as its own root.
 std::optional<fs::path> BundleDir(const std::string& folder, std::string& why) {
     if (!Resources::IsSafePath(folder, &why)) return std::nullopt;
+    const ResourceLocation at = Resources::Locate(folder);
+    fs::path dir = fs::path(at.base) / at.relative;
     std::error_code ec;
-    fs::path root = fs::weakly_canonical(fs::path(Resources::Root()), ec);
-    fs::path real = fs::weakly_canonical(fs::path(Resources::Root()) / folder, ec);
+    fs::path root = fs::weakly_canonical(fs::path(at.base), ec);
+    fs::path real = fs::weakly_canonical(dir, ec);
     fs::path rel = real.lexically_relative(root);
     if (ec || rel.empty() || *rel.begin() == "..") {
         why = "it leads outside the content folder";
         return std::nullopt;
     }
-    return fs::path(Resources::Root()) / folder;
+    return dir;
 }
 
-// Resource paths of the pictures below dir, hidden files and folders skipped, in name order.
-std::vector<std::string> Pictures(const fs::path& dir) {
+// Resource paths of the pictures below folder, hidden files and folders skipped, in name order.
+std::vector<std::string> Pictures(const std::string& folder) {
+    const ResourceLocation at = Resources::Locate(folder);
+    const fs::path dir = fs::path(at.base) / at.relative;
     std::vector<std::string> out;
     std::error_code ec;
     fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
@@ -41,7 +46,7 @@ std::vector<std::string> Pictures(const fs::path& dir) {
             continue;
         }
         if (!it->is_regular_file(ec) || it->path().extension() != ".png") continue;
-        std::string rel = it->path().lexically_relative(fs::path(Resources::Root())).generic_string();
+        std::string rel = at.PathOf(it->path().lexically_relative(fs::path(at.base)).generic_string());
         out.push_back(rel.substr(0, rel.size() - 4));
     }
     std::sort(out.begin(), out.end(),
@@ -51,7 +56,8 @@ std::vector<std::string> Pictures(const fs::path& dir) {
 
 // The file the sprite loader reads for a resource path, so the texture cache key is the same.
 std::string PictureFile(const std::string& path) {
-    return (fs::path(Resources::Root()) / (path + ".png")).string();
+    const ResourceLocation at = Resources::Locate(path);
+    return (fs::path(at.base) / (at.relative + ".png")).string();
 }
 
 // Completes op at the next queue phase; false without a runtime (then it completes at once).
@@ -78,7 +84,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
     std::error_code ec;
     if (auto dir = BundleDir(folder, why)) {
         if (fs::is_directory(*dir, ec))
-            request->assetBundle = std::make_shared<AssetBundle>(folder, Pictures(*dir));
+            request->assetBundle = std::make_shared<AssetBundle>(folder, Pictures(folder));
         else
             Log::Warning("AssetBundle: no bundle folder '", folder, "' under the content root");
     } else {

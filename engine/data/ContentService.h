@@ -32,6 +32,7 @@ public:
     void UnloadAll();
 
     std::string root = "content";
+    std::map<std::string, std::string> mounts;  // content path -> folder on disk that serves it
     std::map<AssetKey, std::unique_ptr<Object>> assets;
     std::unordered_map<const Object*, std::string> paths;
     std::set<AssetKey> loading;  // guards against assets that reference themselves

@@ -52,6 +52,25 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool IsBelow(std::string_view path, std::string_view folder) {
+    return path == folder || (path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
+                              path[folder.size()] == '/');
+}
+
+// Unloads the cached assets at or below a content path: a mount changes what they read.
+void UnloadBelow(ContentService& content, const std::string& at) {
+    std::vector<std::unique_ptr<Object>> gone;  // out first, as in UnloadAll
+    for (auto it = content.assets.begin(); it != content.assets.end();) {
+        if (!IsBelow(it->first.second, at)) {
+            ++it;
+            continue;
+        }
+        content.paths.erase(it->second.get());
+        gone.push_back(std::move(it->second));
+        it = content.assets.erase(it);
+    }
+}
+
 std::string LastPart(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -70,6 +89,38 @@ const std::string& Resources::Root() {
     static const std::string none;
     ContentService* content = ContentService::Current();
     return content ? content->root : none;
+}
+
+bool Resources::Mount(const std::string& atIn, const std::string& folder) {
+    std::string at = atIn;
+    while (!at.empty() && at.back() == '/') at.pop_back();
+    std::string why;
+    if (!IsSafePath(at, &why)) {
+        Log::Error("Resources: refused mount at '", atIn, "': ", why);
+        return false;
+    }
+    ContentService* content = ContentFor("mount", at);
+    if (!content) return false;
+    UnloadBelow(*content, at);
+    content->mounts[at] = folder;
+    return true;
+}
+
+void Resources::Unmount(const std::string& at) {
+    ContentService* content = ContentService::Find();
+    if (!content || !content->mounts.erase(at)) return;
+    UnloadBelow(*content, at);
+}
+
+ResourceLocation Resources::Locate(std::string_view path) {
+    ContentService* content = ContentService::Current();
+    if (!content) return {};
+    const std::string* longest = nullptr;
+    for (const auto& [at, folder] : content->mounts)
+        if (IsBelow(path, at) && (!longest || at.size() > longest->size())) longest = &at;
+    if (!longest) return {content->root, std::string(path), ""};
+    std::string_view rest = path.size() > longest->size() ? path.substr(longest->size() + 1) : "";
+    return {content->mounts.at(*longest), std::string(rest), *longest};
 }
 
 bool Resources::RegisterUntyped(std::type_index type, std::vector<std::string> extensions, Loader load) {
@@ -199,11 +250,12 @@ Object* Resources::LoadUntyped(std::type_index type, const std::string& path) {
         Log::Error("Resources: '", stem, "' refers to itself while loading");
         return nullptr;
     }
+    const ResourceLocation at = Locate(stem);
     for (const std::string& ext : extensions) {
-        fs::path file = fs::path(s.root) / (stem + ext);
+        fs::path file = fs::path(at.base) / (at.relative + ext);
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
-        if (!InsideRoot(file, s.root)) {
+        if (!InsideRoot(file, at.base)) {
             Log::Error("Resources: refused path '", stem, ext, "': it leads outside the content folder");
             return nullptr;
         }
@@ -234,7 +286,8 @@ std::vector<Object*> Resources::LoadAllUntyped(std::type_index type, const std::
     ContentService* content = ContentFor("list", folderIn);
     if (!content) return out;
     const ContentService& s = *content;
-    fs::path dir = folder.empty() ? fs::path(s.root) : fs::path(s.root) / folder;
+    const ResourceLocation at = folder.empty() ? ResourceLocation{s.root, "", ""} : Locate(folder);
+    fs::path dir = at.relative.empty() ? fs::path(at.base) : fs::path(at.base) / at.relative;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
     std::vector<std::string> found;
@@ -248,7 +301,7 @@ std::vector<Object*> Resources::LoadAllUntyped(std::type_index type, const std::
         if (!it->is_regular_file(ec)) continue;
         for (const std::string& ext : loader->second.extensions) {
             if (!EndsWith(name, ext)) continue;
-            std::string rel = it->path().lexically_relative(fs::path(s.root)).generic_string();
+            std::string rel = at.PathOf(it->path().lexically_relative(fs::path(at.base)).generic_string());
             found.push_back(rel.substr(0, rel.size() - ext.size()));
             break;
         }

@@ -21,6 +21,19 @@
 
 namespace engine {
 
+// Where a resource path's files lie: the folder serving it (the content root or a mount) and the path's
+// rest below that folder ("" for the folder itself).
+struct ResourceLocation {
+    std::string base;
+    std::string relative;
+    std::string mountedAt;  // the mount's content path; empty for the content root
+
+    // The resource path of a file path relative to base: "Deco/Tree" -> "EventContent/Event3/Deco/Tree".
+    std::string PathOf(const std::string& belowBase) const {
+        return mountedAt.empty() ? belowBase : mountedAt + "/" + belowBase;
+    }
+};
+
 struct ResourceFile {
     std::string path;       // resource path without extension, e.g. "PopupUi/PopupShop"
     std::string file;       // the file on disk
@@ -48,6 +61,14 @@ public:
     // Changing the root unloads everything.
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
+
+    // Serves the content path `at` ("EventContent/Event3") from a folder on disk: paths below it load
+    // from that folder's files, which stay inside it. Replaces a mount at the same path and unloads the
+    // assets cached below it. False, with an error line, when `at` is not a safe path.
+    static bool Mount(const std::string& at, const std::string& folder);
+    static void Unmount(const std::string& at);
+    // For a safe path: the longest mount it lies in, else the content root.
+    static ResourceLocation Locate(std::string_view path);
 
     // None when the path is refused, no file exists or the loader fails (the latter two with an error line
     // from the loader only). The path may carry one of the type's extensions.

@@ -21,6 +21,8 @@ struct HttpOptions {
     double timeout = 10;          // seconds of real time for the whole request, redirects included
     size_t maxBytes = 64 * 1024;  // reply body cap in bytes
     std::string bodyFile;         // when set, the body streams into this file (removed if the request fails)
+    double stallSeconds =
+        0;  // a transfer that gets no byte for this long (whole seconds) ends TimedOut; 0: never
 };
 
 struct HttpResponse {

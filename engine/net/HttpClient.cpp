@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -81,6 +82,7 @@ size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* user) {
         return 0;
     }
     t.received += bytes;
+    t.state->received = t.received;
     if (!t.file) {
         t.response.body.append(data, bytes);
     } else if (std::fwrite(data, 1, bytes, t.file) != bytes) {
@@ -151,6 +153,10 @@ void HttpClient::Begin(Transfer& t, const std::string& url, const HttpOptions& o
     const double ms = options.timeout > 0 ? std::min(options.timeout * 1000, 864e5) : 1;
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, long(ms)));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
+    if (options.stallSeconds > 0) {  // under 1 byte a second for that long
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(options.stallSeconds)));
+    }
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);

@@ -7,6 +7,11 @@ bool HttpRequest::pending() const {
     return state && !state->finished;
 }
 
+size_t HttpRequest::received() const {
+    auto state = state_.lock();
+    return state ? state->received : 0;
+}
+
 void HttpRequest::Cancel() {
     if (auto state = state_.lock(); state && !state->finished) state->cancelAsked = true;
 }

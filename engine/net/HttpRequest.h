@@ -1,6 +1,7 @@
 #pragma once
 // A look at one request made through HttpClient. The request belongs to its owner object, not to
 // this handle: dropping the handle changes nothing.
+#include <cstddef>
 #include <memory>
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace detail {
 struct HttpRequestState {
     bool cancelAsked = false;
     bool finished = false;  // its completion ran, or it never will
+    size_t received = 0;    // body bytes so far
 };
 }  // namespace detail
 
@@ -20,6 +22,8 @@ public:
 
     // True until the completion has run or can no longer run.
     bool pending() const;
+    // Body bytes received so far; 0 once the request has gone.
+    size_t received() const;
     // Stops the transfer; the completion then runs with HttpError::Cancelled in a queue phase, never
     // inside this call.
     void Cancel();

@@ -10,6 +10,7 @@
 #include "engine/data/MethodRegistry.h"
 #include "engine/data/Preferences.h"
 #include "services/AdvertisementManager.h"
+#include "support/game/FirstStart.h"
 #include "tests/menu/SettingsTest.h"
 
 namespace {
@@ -79,14 +80,11 @@ TEST_F(SettingGameTest, MoreGamesOpensTheStorePageOnlyOnline) {
 
 // The whole game from its first scene: a first start goes into the level, where the settings open.
 TEST(SettingGameHome, TheHomeButtonSavesGoesAtOnceAndTheMenuGreetsAfterTheLoad) {
-    engine_tests::TestApp app{HO_CONTENT_DIR};
-    ASSERT_TRUE(app.LoadFirstScene());
+    engine_tests::FirstStart start;
+    engine_tests::TestApp& app = start.app;
+    ASSERT_TRUE(start.IntoTheLevel());
     auto loader = game::LoadSceneManager::Instance();
-    auto until = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 40 * 60 && !done(); ++i) app.RunFrames(1);
-        return done();
-    };
-    ASSERT_TRUE(until([&] { return app.runtime().GetSceneByBuildIndex(2) && !loader->IsChangingScene(); }));
+    auto until = [&](const std::function<bool()>& done) { return start.RunUntil(done); };
     auto popups = game::PopupController::Instance();
     popups->ShowPopup(PopupName::PopupSettingGame, false, 0);
     app.RunFor(0.6);

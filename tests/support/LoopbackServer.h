@@ -15,12 +15,14 @@
 
 namespace engine_tests {
 
-// A test's own answer: status and body at path, after a delay in seconds of real time.
+// A test's own answer: status and body at path, after a delay in seconds of real time; or, when a
+// handler is given, whatever it answers (path is then httplib's pattern, captures in req.matches).
 struct LoopbackRoute {
     std::string path;
     int status = 200;
     std::string body;
     double delay = 0;
+    httplib::Server::Handler handler = nullptr;
 };
 
 class LoopbackServer {
@@ -30,11 +32,15 @@ public:
 
     explicit LoopbackServer(const std::vector<LoopbackRoute>& routes = {}) {
         for (const LoopbackRoute& r : routes)
-            server_.Get(r.path, [this, r](const httplib::Request&, httplib::Response& res) {
-                Nap(r.delay);
-                res.status = r.status;
-                res.set_content(r.body, "application/json");
-            });
+            if (r.handler) {
+                server_.Get(r.path, r.handler);
+            } else {
+                server_.Get(r.path, [this, r](const httplib::Request&, httplib::Response& res) {
+                    Nap(r.delay);
+                    res.status = r.status;
+                    res.set_content(r.body, "application/json");
+                });
+            }
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
         });

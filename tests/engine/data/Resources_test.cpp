@@ -120,6 +120,40 @@ TEST_F(ResourcesTest, SymbolicLinksOutOfTheRootAreRefused) {
     Resources::SetRoot(FixtureContent());
 }
 
+// A folder outside the content (a download cache) served at a content path.
+TEST_F(ResourcesTest, AMountedFolderServesItsPathStaysInsideItselfAndRemountingReloads) {
+    TempDir dir;
+    dir.Write("cache/Event3/Note.txt", "first");
+    dir.Write("cache/Event3/Deco/Tree.txt", "tree");
+    dir.Write("cache/secret.txt", "secret");
+    ASSERT_TRUE(Resources::Mount("EventContent/Event3", dir.Path("cache/Event3")));
+
+    auto note = Resources::Load<TextAsset>("EventContent/Event3/Note");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "first");
+    std::vector<std::string> listed;
+    for (auto& a : Resources::LoadAll<TextAsset>("EventContent/Event3")) listed.push_back(a->path());
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"EventContent/Event3/Note", "EventContent/Event3/Deco/Tree"}));
+    EXPECT_EQ(Resources::Load<TextAsset>("Text/Hello")->text, "hello\n")
+        << "the content root still serves the rest";
+    EXPECT_EQ(log.ErrorCount(), 0);
+
+    std::filesystem::create_symlink(dir.Path("cache/secret.txt"), dir.Path("cache/Event3/Leak.txt"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("EventContent/Event3/../secret"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("EventContent/Event3/Leak"))
+        << "a link out of the mounted folder";
+    for (const char* at : {"../cache", "/tmp", "a//b", ""})
+        EXPECT_FALSE(Resources::Mount(at, dir.Path("cache"))) << at;
+
+    dir.Write("cache/Event3/Note.txt", "second");
+    ASSERT_TRUE(Resources::Mount("EventContent/Event3", dir.Path("cache/Event3")));
+    EXPECT_FALSE(note) << "a remount drops what was cached below it";
+    EXPECT_EQ(Resources::Load<TextAsset>("EventContent/Event3/Note")->text, "second");
+    Resources::Unmount("EventContent/Event3");
+    EXPECT_FALSE(Resources::Load<TextAsset>("EventContent/Event3/Note"));
+}
+
 TEST_F(ResourcesTest, LoadersArePluggablePerType) {
     struct Blob : engine::Object {
         std::string ext;

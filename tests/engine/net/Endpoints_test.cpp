@@ -67,7 +67,8 @@ TEST(Endpoints, TheShippedSettingsNameEveryServiceAndTheRunsDataFolderOverrides)
     ASSERT_EQ(shipped.all().size(), 6u);
     for (const char* web : {"probe", "ipLookup", "moreGames"})
         EXPECT_EQ(shipped.Get(web).rfind("http", 0), 0u) << web << ": " << shipped.Get(web);
-    for (const char* unset : {"remoteConfig", "eventContent"}) EXPECT_EQ(shipped.Get(unset), "") << unset;
+    EXPECT_EQ(shipped.Get("remoteConfig"), "");
+    EXPECT_EQ(shipped.Get("eventContent"), "file:packages/events");  // the packages beside the content
     EXPECT_NE(shipped.Get("feedbackMail").find('@'), std::string::npos);
 
     WriteText(app.dataDir() + "/endpoints.json", R"({"ipLookup": "http://127.0.0.1:9/"})");
