@@ -87,9 +87,10 @@ TEST(EventPackages, TemplateNamesItsControllerPictureAndOwnFiles) {
         const OrderedJson t = Read(folder / (name + ".json"));
         ASSERT_TRUE(t.is_object());
         EXPECT_EQ(t["name"], name);
-        EXPECT_EQ(t["components"],
-                  OrderedJson::parse(
-                      R"([{"type": "MapController", "backgroundImage": "Picture#SpriteRenderer"}])"));
+        EXPECT_EQ(
+            t["components"],
+            OrderedJson::parse(
+                R"([{"type": "MapController", "backgroundImage": "Picture#SpriteRenderer", "onMapBGFinishLoading": "Events/OnMapBGFinishLoading"}])"));
         const OrderedJson& picture = t["children"][0];
         EXPECT_EQ(picture["name"], "Picture");
         EXPECT_EQ(picture["components"][0]["type"], "SpriteRenderer");

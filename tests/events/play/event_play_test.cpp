@@ -69,6 +69,10 @@ std::string WriteContent(const engine_tests::TempFolder& dir) {
                  "\"typeItem\": 2}";
     engine_tests::WriteText(dir / "JsonDataLevel/Event/Event1.json",
                             "{\"itemsInteractable\": {}, \"items\": {" + items + "}, \"key\": {}}");
+    engine_tests::WriteText(dir / "Database/EventLevelDatabase/Event1.json",
+                            R"({"type": "LevelDatabase", "fields": {"mapData": [{"level": "Event 1",
+      "allItemCount": 6, "listItem": [{"itemName": "Balloon", "itemCount": 2},
+      {"itemName": "Cake", "itemCount": 1}, {"itemName": "Flower", "itemCount": 3}]}]}})");
     engine_tests::WriteText(dir / "TestEvent/EventMap.json", R"({"name": "Event1",
       "components": [{"type": "MapController", "backgroundImage": "Picture#SpriteRenderer",
                       "onMapBGFinishLoading": "Events/OnMapBGFinishLoading"}],
@@ -105,11 +109,12 @@ protected:
             app, [] { return game::SpawnManager::instance && game::SpawnManager::instance->loadFinished(); },
             kLoadBound);
         ASSERT_TRUE(game::SpawnManager::instance && game::SpawnManager::instance->loadFinished());
-        auto creation = game::AddressableManager::instance->DownLoadMap("Event1");
+        // The spawner builds the map from the content service.
         engine_tests::RunUntil(
-            app, [&] { return creation->isDone(); }, kLoadBound);
-        ASSERT_TRUE(creation->map);
-        map = creation->map;
+            app, [] { return engine::FindObjectOfType<game::MapController>() != nullptr; }, kLoadBound);
+        auto* controller = engine::FindObjectOfType<game::MapController>();
+        ASSERT_TRUE(controller);
+        map = engine::Ref<engine::GameObject>(&controller->gameObject());
         app.RunFrames(2);
         timer = engine::Ref<game::Timer>(engine::FindObjectOfType<game::Timer>());
         ASSERT_TRUE(timer);

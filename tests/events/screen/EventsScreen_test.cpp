@@ -46,6 +46,7 @@ protected:
         AddressableManager::Scripted scripted;
         scripted.downloaded = downloaded;
         scripted.downloadSucceeds = downloadSucceeds;
+        scripted.mapTemplate = "LevelScreen/CompassNeedle";  // any small template stands in for the map
         AddressableManager::Script(scripted);
     }
     engine::Ref<EventMenuInfor> Cell(int event) {
