@@ -3,7 +3,9 @@
 #include "core/DataManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SaveStore.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Runtime.h"
@@ -189,7 +191,13 @@ void LoadSceneManager::RandomBg() {
     if (loadingBgs.empty() || !loadingScreen) return;
     auto* image = loadingScreen->GetComponent<engine::Image>();
     if (!image) return;
-    image->sprite = loadingBgs[size_t(engine::Random::Range(0, int(loadingBgs.size())))];
+    image->sprite = engine::Resources::Load<engine::Sprite>(
+        loadingBgs[size_t(engine::Random::Range(0, int(loadingBgs.size())))]);
+    if (bgDecodes_.empty())
+        for (const std::string& path : loadingBgs)
+            if (engine::Resources::IsSafePath(path))
+                bgDecodes_.push_back(
+                    engine::Texture::LoadAsync(engine::Resources::Root() + "/" + path + ".png"));
 }
 
 void LoadSceneManager::RandomAminLoadingAndSlogan() {
