@@ -193,11 +193,6 @@ void LoadSceneManager::RandomBg() {
     if (!image) return;
     image->sprite = engine::Resources::Load<engine::Sprite>(
         loadingBgs[size_t(engine::Random::Range(0, int(loadingBgs.size())))]);
-    if (bgDecodes_.empty())
-        for (const std::string& path : loadingBgs)
-            if (engine::Resources::IsSafePath(path))
-                bgDecodes_.push_back(
-                    engine::Texture::LoadAsync(engine::Resources::Root() + "/" + path + ".png"));
 }
 
 void LoadSceneManager::RandomAminLoadingAndSlogan() {
@@ -226,6 +221,12 @@ void LoadSceneManager::TurnOff(int oldSceneID) {
     if (loadingScreen) loadingScreen->SetActive(false);
     target = 0;
     if (loadingSlider) loadingSlider->SetValue(0);
+    // The other backgrounds decode on the workers now the start is over, so the next change finds its own.
+    if (bgDecodes_.empty())
+        for (const std::string& path : loadingBgs)
+            if (engine::Resources::IsSafePath(path))
+                bgDecodes_.push_back(
+                    engine::Texture::LoadAsync(engine::Resources::Root() + "/" + path + ".png"));
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Slider> loadingSlider;  // 0 to 100
     // Resource paths of the backgrounds: the one shown first loads when chosen, the others decode on the
-    // workers meanwhile, so the start pays for one full-screen picture rather than all.
+    // workers once the screen first goes, so the start pays for one full-screen picture rather than all.
     std::vector<std::string> loadingBgs;
     float target = 0;       // the bar's animated value
     bool loadDone = false;  // the bar has reached 100
