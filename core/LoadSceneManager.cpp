@@ -5,7 +5,6 @@
 #include "engine/data/Fields.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SaveStore.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Runtime.h"
@@ -221,12 +220,6 @@ void LoadSceneManager::TurnOff(int oldSceneID) {
     if (loadingScreen) loadingScreen->SetActive(false);
     target = 0;
     if (loadingSlider) loadingSlider->SetValue(0);
-    // The other backgrounds decode on the workers now the start is over, so the next change finds its own.
-    if (bgDecodes_.empty())
-        for (const std::string& path : loadingBgs)
-            if (engine::Resources::IsSafePath(path))
-                bgDecodes_.push_back(
-                    engine::Texture::LoadAsync(engine::Resources::Root() + "/" + path + ".png"));
 }
 
 }  // namespace game

@@ -30,8 +30,8 @@ public:
     // Full screen; its own image shows the background. Inactive between scene changes.
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Slider> loadingSlider;  // 0 to 100
-    // Resource paths of the backgrounds: the one shown first loads when chosen, the others decode on the
-    // workers once the screen first goes, so the start pays for one full-screen picture rather than all.
+    // Resource paths of the backgrounds, each loaded when first chosen, so the start pays for one
+    // full-screen picture rather than all.
     std::vector<std::string> loadingBgs;
     float target = 0;       // the bar's animated value
     bool loadDone = false;  // the bar has reached 100
@@ -88,7 +88,6 @@ private:
 
     engine::RoutineHandle changing_;
     engine::TweenHandle bar_;
-    std::vector<std::shared_ptr<engine::TextureRequest>> bgDecodes_;  // hold the backgrounds decoded
     int tip_ = -1;
     engine::Connection localeChanged_;
 };
