@@ -220,7 +220,7 @@ double DecodeBaseline(const std::vector<std::string>& files) {
 
 void BM_LevelLoadToInteractive(benchmark::State& state) {
     Episode episode;
-    double timed = 0, baseline = 0, longestFrame = 0, longestRecordCall = 0, mapFrame = 0, mapArrives = 0,
+    double timed = 0, baseline = 0, firstPass = 0, longestFrame = 0, longestRecordCall = 0, mapFrame = 0, mapArrives = 0,
            loaded = 0;
     long frames = 0, decoded = 0, errors = 0, round = 0, longestRound = 0;
     int emptyFirstPasses = 0, longestFrameAt = 0;
@@ -240,12 +240,16 @@ void BM_LevelLoadToInteractive(benchmark::State& state) {
         scene.spawner->LoadData(data);  // in the game, part of a frame: the level file is read and built here
         auto tRecord = Clock::now();
         longestRecordCall = std::max(longestRecordCall, Seconds(t0, tRecord));
-        bool sawMap = false;
+        bool sawMap = false, sawFirstPass = false;
         int f = 0;
         for (; f < kFrameCap && !scene.interactive(); ++f) {
             auto f0 = Clock::now();
             scene.host->Step();
             auto f1 = Clock::now();
+            if (scene.spawner->loadFinished() && !sawFirstPass) {
+                sawFirstPass = true;  // the first spawn pass has run in this frame
+                firstPass += Seconds(t0, f1);
+            }
             const double frame = Seconds(f0, f1);
             if (frame > longestFrame) longestFrame = frame, longestFrameAt = f, longestRound = round;
             if (scene.spawner->mapObject && !sawMap) {
@@ -278,6 +282,11 @@ void BM_LevelLoadToInteractive(benchmark::State& state) {
     state.counters["load_ms"] = timed / rounds * 1e3;
     state.counters["img_load_ms"] = baseline / rounds * 1e3;
     state.counters["ratio_to_img_load"] = baseline > 0 ? timed / baseline : 0;
+    // The goal's figure: from the record to the first spawn pass (whether or not it showed anything).
+    state.counters["to_first_pass_ms"] = firstPass / rounds * 1e3;
+    state.counters["first_pass_ratio"] = baseline > 0 ? firstPass / baseline : 0;
+    // The longest frame, the record's call counted as one.
+    state.counters["longest_frame_or_call_ms"] = std::max(longestFrame, longestRecordCall) * 1e3;
     state.counters["longest_frame_ms"] = longestFrame * 1e3;
     state.counters["record_call_ms"] = longestRecordCall * 1e3;
     // Frames from the one the map picture arrived in to the longest (0: that very frame).

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Fields.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SaveStore.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
@@ -189,7 +190,8 @@ void LoadSceneManager::RandomBg() {
     if (loadingBgs.empty() || !loadingScreen) return;
     auto* image = loadingScreen->GetComponent<engine::Image>();
     if (!image) return;
-    image->sprite = loadingBgs[size_t(engine::Random::Range(0, int(loadingBgs.size())))];
+    image->sprite = engine::Resources::Load<engine::Sprite>(
+        loadingBgs[size_t(engine::Random::Range(0, int(loadingBgs.size())))]);
 }
 
 void LoadSceneManager::RandomAminLoadingAndSlogan() {

@@ -30,7 +30,9 @@ public:
     // Full screen; its own image shows the background. Inactive between scene changes.
     engine::Ref<engine::GameObject> loadingScreen;
     engine::Ref<engine::Slider> loadingSlider;  // 0 to 100
-    std::vector<engine::Ref<engine::Sprite>> loadingBgs;
+    // Resource paths of the backgrounds, each loaded when first chosen, so the start pays for one
+    // full-screen picture rather than all.
+    std::vector<std::string> loadingBgs;
     float target = 0;       // the bar's animated value
     bool loadDone = false;  // the bar has reached 100
     // Raised as the screen goes after a load of the menu scene and at the end of the start-up.

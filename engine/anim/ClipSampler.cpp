@@ -2,6 +2,7 @@
 
 #include "engine/data/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
@@ -45,6 +46,12 @@ Sprite* ClipSampler::Frame(size_t i, const ClipKey& key) {
     const auto& keys = clip_->curves[i].keys;
     if (frames.empty()) {
         frames.resize(keys.size());
+        // Every frame's picture decodes together on several threads first (a loading animation's dozen
+        // pictures would stall the frame one by one); held until each sprite has its picture.
+        std::vector<std::string> files;
+        for (const ClipKey& k : keys)
+            if (Resources::IsSafePath(k.text)) files.push_back(Resources::Root() + "/" + k.text + ".png");
+        const auto pictures = Texture::LoadMany(files);
         for (size_t k = 0; k < keys.size(); ++k) {
             frames[k] = Resources::Load<Sprite>(keys[k].text);
             if (!frames[k])

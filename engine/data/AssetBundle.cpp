@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/data/Resources.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -121,7 +122,7 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::strin
             request->SetProgress(float(count - --*remaining) / float(count + 1));
             if (*remaining > 0) return;
             if (bundle)
-                bundle->Finish(request, name);
+                bundle->Upload(request, name, 0);
             else
                 request->Complete();
         });
@@ -135,6 +136,30 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::strin
         });
     }
     return request;
+}
+
+void AssetBundle::Upload(const std::shared_ptr<AssetBundleRequest>& request, const std::string& name,
+                         size_t next) {
+    auto* render = Runtime::Current().FindService<RenderSystem>();
+    SDL_Renderer* renderer = render ? render->renderer() : nullptr;
+    long pixels = 0;
+    for (; open_ && renderer && next < decoded_.size(); ++next) {
+        const std::shared_ptr<Texture>& picture = decoded_[next]->texture;
+        if (!picture || picture->uploadedTo(renderer)) continue;
+        if (pixels > 0 && pixels + long(picture->width()) * picture->height() > kUploadPixelsPerFrame) {
+            std::weak_ptr<AssetBundle> self = weak_from_this();
+            Runtime::Current().mainThreadQueue().Post([self, request, name, next] {
+                if (auto bundle = self.lock())
+                    bundle->Upload(request, name, next);
+                else
+                    request->Complete();
+            });
+            return;
+        }
+        pixels += long(picture->width()) * picture->height();
+        picture->GpuTile(renderer, 0);  // every tile of the picture goes up
+    }
+    Finish(request, name);
 }
 
 void AssetBundle::Finish(const std::shared_ptr<AssetBundleRequest>& request, const std::string& name) {

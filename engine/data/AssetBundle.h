@@ -10,7 +10,9 @@
 //   Instantiate(map->asset);
 //   open->assetBundle->Unload(false);               // loaded assets stay usable
 //
-// Both requests complete in the main-thread-queue phase of a later frame, never inside the call.
+// Both requests complete in the main-thread-queue phase of a later frame, never inside the call. With a
+// renderer, the decoded pictures are handed to it a few per frame before the template loads, so no single
+// frame pays for uploading a large picture.
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +57,13 @@ public:
 
     explicit AssetBundle(std::string folder, std::vector<std::string> pictures);
 
+    // Picture pixels handed to the renderer per frame while a load uploads (at least one picture a frame).
+    static constexpr long kUploadPixelsPerFrame = 2'000'000;
+
 private:
+    // Uploads pictures from the next one on within the frame's budget, then goes on in the next frame;
+    // Finish once all are up.
+    void Upload(const std::shared_ptr<AssetBundleRequest>& request, const std::string& name, size_t next);
     void Finish(const std::shared_ptr<AssetBundleRequest>& request, const std::string& name);
 
     std::string folder_;

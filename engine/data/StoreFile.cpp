@@ -1,6 +1,7 @@
 #include "engine/data/StoreFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +28,23 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The file at path holds exactly bytes.
+bool SameBytes(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) == bytes.size();
+    std::string held(same ? bytes.size() : 0, '\0');
+    for (size_t done = 0; same && done < held.size();) {
+        ssize_t n = ::read(fd, held.data() + done, held.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) same = false;
+        done += n > 0 ? size_t(n) : 0;
+    }
+    ::close(fd);
+    return same && held == bytes;
+}
+
 // The rename itself reaches the disk once the folder is flushed.
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -45,6 +63,9 @@ bool StoreFile::WriteAtomically(const std::string& path, std::string_view bytes)
         Log::Error("StoreFile: nowhere to write: no data folder is set");
         return false;
     }
+    // Stores write again after every change of a frame, often with nothing changed: the file already
+    // holding these bytes is left as it is (no flush to disk, no rename).
+    if (SameBytes(path, bytes)) return true;
     fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);

@@ -136,7 +136,7 @@ public:
 private:
     static size_t WorkerCount() {
         unsigned n = std::thread::hardware_concurrency();
-        return std::clamp<size_t>(n > 1 ? n - 1 : 1, 1, 4);
+        return std::clamp<size_t>(n > 1 ? n - 1 : 1, 1, kMaxLoadThreads);
     }
 
     void Work() {

@@ -70,6 +70,8 @@ public:
 
     // The GPU copy of one tile for this renderer, made on first use; null when the upload fails.
     SDL_Texture* GpuTile(SDL_Renderer* renderer, size_t tile);
+    // Every tile has been handed to this renderer (or the upload failed and is not retried).
+    bool uploadedTo(const SDL_Renderer* renderer) const { return renderer && gpuOwner_ == renderer; }
     // Frees every GPU copy made for a renderer; call before destroying the renderer.
     static void ReleaseAll(SDL_Renderer* renderer);
 

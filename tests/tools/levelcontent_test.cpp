@@ -1,5 +1,6 @@
 // The generated episodes as the game reads them: each layout's hidden objects are exactly its map's find
 // list row, every object has its picture, and everything lies on the map picture.
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -122,8 +123,10 @@ TEST(LevelContent, EveryLayoutMatchesItsFindListAndHasItsPictures) {
     }
 }
 
-// The map template shows its picture, behind everything, and every sprite it names exists.
+// The map template shows its picture, as tiles behind everything that cover the whole map once (no gap,
+// no overlap, one pixel of neighbour kept beyond each inner edge), and every sprite it names exists.
 TEST(LevelContent, MapTemplatesShowTheirPictureBehindTheirDecorations) {
+    constexpr int kWidth = 3200, kHeight = 3840;  // pixels, 100 per world unit, centred on the origin
     for (int m = 1; m <= 3; ++m) {
         const std::string folder = "StreamingAssets/map" + std::to_string(m) + "/";
         const Json map = Load(folder + "Map" + std::to_string(m) + ".json");
@@ -132,10 +135,37 @@ TEST(LevelContent, MapTemplatesShowTheirPictureBehindTheirDecorations) {
         Walk w;
         Visit(map, 0, 0, false, w);
         ASSERT_FALSE(w.sprites.empty());
-        EXPECT_EQ(w.sprites.front(), folder + "Map" + std::to_string(m));
         for (const std::string& s : w.sprites)
             EXPECT_TRUE(fs::is_regular_file(kContent + "/" + s + ".png")) << s;
-        EXPECT_EQ(map["children"][0]["components"][0]["sortingOrder"], -1000);
+        const Json& tiles = map["children"][0];
+        EXPECT_EQ(tiles["name"], "Picture");
+        ASSERT_FALSE(tiles["children"].empty());
+        std::vector<int> covered(size_t(kWidth) * kHeight / 100, 0);  // per 10 x 10 pixel cell
+        for (const Json& tile : tiles["children"]) {
+            const Json& sprite = tile["components"][0];
+            EXPECT_EQ(sprite["sortingOrder"], -1000) << tile["name"];
+            const std::string file = kContent + "/" + sprite["sprite"].get<std::string>() + ".png";
+            const Json rect = Load(sprite["sprite"].get<std::string>() + ".png.meta")["rect"];
+            ASSERT_EQ(rect.size(), 4u) << file;
+            const int rx = rect[0], ry = rect[1], rw = rect[2], rh = rect[3];
+            const double cx = tile["transform"]["localPosition"][0],
+                         cy = tile["transform"]["localPosition"][1];
+            const int x0 = int(std::lround(cx * 100 - rw / 2.0 + kWidth / 2.0));
+            const int y0 = int(std::lround(kHeight / 2.0 - cy * 100 - rh / 2.0));
+            SDL_Surface* png = IMG_Load(file.c_str());
+            ASSERT_TRUE(png) << file;
+            // The margin beyond the rect is exactly the neighbours' pixel, and none past the map's edge.
+            EXPECT_EQ(rx, x0 > 0 ? 1 : 0) << file;
+            EXPECT_EQ(ry, y0 > 0 ? 1 : 0) << file;
+            EXPECT_EQ(png->w - rw - rx, x0 + rw < kWidth ? 1 : 0) << file;
+            EXPECT_EQ(png->h - rh - ry, y0 + rh < kHeight ? 1 : 0) << file;
+            SDL_FreeSurface(png);
+            for (int y = y0; y < y0 + rh; y += 10)
+                for (int x = x0; x < x0 + rw; x += 10)
+                    if (x >= 0 && y >= 0 && x < kWidth && y < kHeight)
+                        ++covered[size_t(y / 10) * kWidth / 10 + size_t(x / 10)];
+        }
+        EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), std::ssize(covered)) << m;
     }
 }
 

@@ -692,6 +692,38 @@ void WriteTrain(Output& out, Glyphs& g, const std::string& folder) {
     out.Png(folder + "Train.png", img);
 }
 
+// The map picture as a grid of tiles, so its decode spreads over the loader's threads. Each file keeps
+// one pixel of its neighbours on every inner side, left out by its ".meta" rect, so smooth scaling shows
+// no seams. Returns the tile objects, each centred where its part of the picture lies.
+constexpr int kTileColumns = 4, kTileRows = 4;
+
+Json WriteMapTiles(Output& out, const Image& picture, const std::string& folder) {
+    const int w = picture.width(), h = picture.height();
+    Json tiles = Json::array();
+    for (int r = 0; r < kTileRows; ++r)
+        for (int c = 0; c < kTileColumns; ++c) {
+            const int x0 = c * w / kTileColumns, x1 = (c + 1) * w / kTileColumns;
+            const int y0 = r * h / kTileRows, y1 = (r + 1) * h / kTileRows;
+            const int px0 = std::max(0, x0 - 1), px1 = std::min(w, x1 + 1);
+            const int py0 = std::max(0, y0 - 1), py1 = std::min(h, y1 + 1);
+            Image tile(px1 - px0, py1 - py0);
+            cairo_set_operator(tile.cr(), CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(tile.cr(), picture.surface(), -px0, -py0);
+            cairo_paint(tile.cr());
+            const std::string name = "R" + std::to_string(r) + "C" + std::to_string(c);
+            out.Png(folder + "Picture/" + name + ".png", tile);
+            out.Json(folder + "Picture/" + name + ".png.meta",
+                     {{"rect", Json::array({x0 - px0, y0 - py0, x1 - x0, y1 - y0})}});
+            const double cx = ((x0 + x1) / 2.0 - w / 2.0) / U, cy = (h / 2.0 - (y0 + y1) / 2.0) / U;
+            tiles.push_back({{"name", name},
+                             {"transform", {{"localPosition", Json::array({cx, cy, 0})}}},
+                             {"components", Json::array({{{"type", "SpriteRenderer"},
+                                                          {"sprite", folder + "Picture/" + name},
+                                                          {"sortingOrder", -1000}}})}});
+        }
+    return tiles;
+}
+
 }  // namespace
 
 Json MapTemplate(const MapPlan& plan, const MapNames& names) {
@@ -868,7 +900,7 @@ void WriteMapArt(Output& out, Glyphs& glyphs) {
         const std::string folder = "StreamingAssets/map" + std::to_string(m) + "/";
         Image img(kPictureWidth, kPictureHeight);
         Paint(img, glyphs, plan);
-        out.Png(folder + "Map" + std::to_string(m) + ".png", img);
+        Json tiles = WriteMapTiles(out, img, folder);
         WriteMapCardPictures(out, m, img);
         if (m > 1) WriteMapCircle(out, img, m);  // shown on the card of the map before
         WriteDecorationPictures(out, glyphs, folder + "Deco/", plan.theme);
@@ -879,8 +911,10 @@ void WriteMapArt(Output& out, Glyphs& glyphs) {
                    {{"top", Json::array({-16.5, std::round(w.y1 * 10 - 3) / 10, 0})},
                     {"bot", Json::array({16.5, std::round(w.y0 * 10 + 3) / 10, 0})}}}});
         const std::string name = "Map" + std::to_string(m);
-        out.Json(folder + name + ".json",
-                 MapTemplate(plan, {name, folder + name, folder + "Deco/", folder + "FishBounds"}));
+        Json map = MapTemplate(plan, {name, folder + name, folder + "Deco/", folder + "FishBounds"});
+        map["children"][0] = {{"name", "Picture"},
+                              {"children", std::move(tiles)}};  // the tiles replace the one picture
+        out.Json(folder + name + ".json", map);
     }
 }
 

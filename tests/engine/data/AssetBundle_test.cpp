@@ -8,6 +8,7 @@
 
 #include "DataTest.h"
 #include "engine/data/Instantiate.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace enginetest {
@@ -149,6 +150,77 @@ TEST_F(AssetBundleTest, UnsafeOrMissingFoldersOpenNoBundle) {
         EXPECT_TRUE(log.Has(c.line)) << c.folder;
     }
     std::filesystem::remove_all(dir.Path("../outside-" + std::to_string(::getpid())));
+}
+// With a renderer, the pictures go up to it within a pixel budget per frame before the template loads.
+class AssetBundleUploadTest : public AssetBundleTest {
+protected:
+    static constexpr int kSide = 1000;  // two pictures fill a frame's budget, the third waits
+
+    AssetBundleUploadTest() {
+        std::filesystem::create_directories(dir.Path("StreamingAssets/big"));
+        std::string children;
+        for (const char* name : {"P0", "P1", "P2"}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 200, 0, 255));
+            IMG_SavePNG(s, dir.Path(std::string("StreamingAssets/big/") + name + ".png").c_str());
+            SDL_FreeSurface(s);
+            children += std::string(children.empty() ? "" : ",") + R"({"name": ")" + name +
+                        R"(", "components": [{"type": "SpriteRenderer", "sprite": "StreamingAssets/big/)" +
+                        name + R"("}]})";
+        }
+        dir.Write("StreamingAssets/big/Big.json", R"({"name": "Big", "children": [)" + children + "]}");
+        static_assert(2L * kSide * kSide <= AssetBundle::kUploadPixelsPerFrame &&
+                      3L * kSide * kSide > AssetBundle::kUploadPixelsPerFrame);
+        runtime.Service<RenderSystem>();
+        Frame();  // the first frame makes the renderer
+        renderer = runtime.Service<RenderSystem>().renderer();
+    }
+    int Uploaded() {
+        int n = 0;
+        for (const char* name : {"P0", "P1", "P2"})
+            if (auto t = Texture::Load(dir.Path(std::string("StreamingAssets/big/") + name + ".png")))
+                n += t->uploadedTo(renderer) ? 1 : 0;
+        return n;
+    }
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(AssetBundleUploadTest, PicturesGoUpOverFramesAndTheTemplateLoadsOnceAllAreUp) {
+    ASSERT_TRUE(renderer);
+    auto bundle = Open("StreamingAssets/big");
+    ASSERT_TRUE(bundle);
+    const int decoded = Texture::filesDecoded();
+    auto request = bundle->LoadAssetAsync("Big");
+    Texture::WaitForDecodes();
+    Frame();
+    EXPECT_FALSE(request->isDone());
+    EXPECT_EQ(Uploaded(), 2);
+    Frame();
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(Uploaded(), 3);
+    ASSERT_TRUE(request->asset);
+    EXPECT_EQ(Texture::filesDecoded(), decoded + 3);  // each picture decoded once, the checks above included
+    GameObject* big = Instantiate(request->asset);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->transform().childCount(), 3);
+    EXPECT_EQ(log.ErrorCount(), 0) << (log.Errors().empty() ? "" : log.Errors()[0]);
+}
+
+TEST_F(AssetBundleUploadTest, AnUnloadWhilePicturesGoUpEndsTheLoadWithoutItsTemplate) {
+    ASSERT_TRUE(renderer);
+    auto bundle = Open("StreamingAssets/big");
+    ASSERT_TRUE(bundle);
+    auto request = bundle->LoadAssetAsync("Big");
+    Texture::WaitForDecodes();
+    Frame();
+    ASSERT_FALSE(request->isDone());
+    bundle->Unload(false);  // as a scene change does
+    Frame();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_FALSE(request->asset);
+    EXPECT_TRUE(log.Has("was unloaded before 'Big' loaded"));
+    bundle.reset();
+    Frame();  // nothing left to run
 }
 
 }  // namespace
