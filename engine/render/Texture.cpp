@@ -20,6 +20,15 @@ namespace engine {
 
 namespace {
 
+// Sets up, on the calling thread, what SDL initialises lazily and without a lock: the PNG decoder and
+// the CPU feature table. A worker that computed the table while the main thread read it half-built
+// left SDL believing the CPU had no SSE2, and every later sound conversion failed.
+void PrepareSdlForWorkers() {
+    IMG_Init(IMG_INIT_PNG);
+    (void)SDL_HasSSE2();
+    (void)SDL_SIMDGetAlignment();
+}
+
 // Never freed: textures held by static assets may outlive every other static at exit.
 struct Registry {
     std::mutex mutex;
@@ -86,7 +95,7 @@ using PixelsPtr = std::shared_ptr<Pixels>;  // shared: it rides in a copyable qu
 class TextureDecoder : public RuntimeService {
 public:
     // The PNG decoder is set up here, on the main thread, so no two workers race to do it.
-    explicit TextureDecoder(Runtime& runtime) : runtime_(runtime) { IMG_Init(IMG_INIT_PNG); }
+    explicit TextureDecoder(Runtime& runtime) : runtime_(runtime) { PrepareSdlForWorkers(); }
     ~TextureDecoder() override {
         {
             std::lock_guard lock(mutex_);
@@ -233,7 +242,7 @@ std::vector<std::shared_ptr<Texture>> Texture::LoadMany(const std::vector<std::s
     auto decodeAll = [&] {
         for (size_t k; (k = next.fetch_add(1)) < keys.size();) decoded[k] = DecodeRgba(keys[k], why[k]);
     };
-    IMG_Init(IMG_INIT_PNG);  // here, so no two threads race to set the decoder up
+    PrepareSdlForWorkers();  // here, so no two threads race to set SDL up
     const size_t threads =
         std::min({keys.size(), kMaxLoadThreads, size_t(std::max(1u, std::thread::hardware_concurrency()))});
     std::vector<std::thread> pool;
