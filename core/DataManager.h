@@ -24,6 +24,9 @@ class DataManager
                                                          .secondCopy = engine::SecondCopy::DestroysItself,
                                                          .keptAcrossLoads = true}> {
 public:
+    // The live record, or null while none is loaded.
+    static GameData* Record() { return instance && instance->gameData ? instance->gameData.get() : nullptr; }
+
     // The new key count, at every write of the key count (also an unchanged one). Static: it outlives
     // scene loads, so subscribers drop their connection when they are disabled.
     static engine::Signal<int> OnKeyChanged;

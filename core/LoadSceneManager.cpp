@@ -36,8 +36,7 @@ void LogArrival(int buildIndex) {
 }
 
 GameData* Record() {
-    return DataManager::instance && DataManager::instance->gameData ? DataManager::instance->gameData.get()
-                                                                    : nullptr;
+    return DataManager::Record();
 }
 }  // namespace
 

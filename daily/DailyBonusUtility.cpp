@@ -9,8 +9,7 @@ namespace game {
 
 namespace {
 GameData* Record() {
-    auto dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 }  // namespace
 

@@ -21,8 +21,7 @@ namespace {
 constexpr int kPlayTenUntil = 10;  // minutes that also count for the ten-minute task
 
 GameData* Record() {
-    auto dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 
 std::string Name(TypeTask type) {

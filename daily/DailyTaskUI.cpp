@@ -20,8 +20,7 @@ namespace game {
 
 namespace {
 GameData* Record() {
-    auto dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 
 engine::RectTransform* Face(const engine::Ref<ElementUIDailyTask>& row) {

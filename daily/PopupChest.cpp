@@ -19,8 +19,7 @@ namespace {
 constexpr int kChestKinds = 7;  // LightBulb to SpecialGift3
 
 GameData* Record() {
-    auto dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 }  // namespace
 

@@ -25,8 +25,7 @@ namespace {
 constexpr float kSpriteDelay = 0.01f;  // seconds of real time after the first show
 
 GameData* Record() {
-    auto dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 }  // namespace
 

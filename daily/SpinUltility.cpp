@@ -8,8 +8,7 @@ namespace game {
 
 namespace {
 GameData* Record() {
-    auto dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 }  // namespace
 

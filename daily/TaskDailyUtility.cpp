@@ -10,8 +10,7 @@ namespace {
 constexpr size_t kDateLength = 10;  // "MM/dd/yyyy" of the invariant "MM/dd/yyyy HH:mm:ss"
 
 GameData* Record() {
-    auto dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 }  // namespace
 

@@ -31,8 +31,7 @@ constexpr float kLockScaleSeconds = 1.0f;
 constexpr float kLockDelaySeconds = 1.2f;
 
 GameData* Record() {
-    auto& dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 
 float Clamp01(float v) {

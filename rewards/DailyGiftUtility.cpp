@@ -14,8 +14,7 @@ constexpr double kSecondsPerDay = 86400;
 constexpr double kLongestDay = kSecondsPerDay + 3600;  // the day the clocks go back
 
 GameData* Record() {
-    auto dm = DataManager::instance;
-    return dm && dm->gameData ? dm->gameData.get() : nullptr;
+    return DataManager::Record();
 }
 
 // The local wall time t in seconds since the epoch, by the machine's zone; none when it has no such time.
