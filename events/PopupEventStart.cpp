@@ -1,5 +1,7 @@
 #include "events/PopupEventStart.h"
 
+#include "events/EventMenuInfor.h"
+
 #include <string>
 
 #include "core/DataManager.h"
@@ -21,12 +23,8 @@ void PopupEventStart::Fields(engine::Fields& f) {
     f("rewardCoin", rewardCoin);
 }
 
-std::string PopupEventStart::WonKey(int eventIndex) {
-    return "MapEvent" + std::to_string(eventIndex);
-}
-
 bool PopupEventStart::WonBefore(int eventIndex) {
-    return engine::Preferences::Default().GetInt(WonKey(eventIndex), 0) > 0;
+    return engine::Preferences::Default().GetInt(EventMenuInfor::UnlockKey(eventIndex), 0) > 0;
 }
 
 void PopupEventStart::Awake() {

@@ -24,8 +24,6 @@ public:
 
     void onStartButtonClick();
 
-    // The preference key of an event's unlock and first win: "MapEvent3" for event 3.
-    static std::string WonKey(int eventIndex);
     static bool WonBefore(int eventIndex);
 
     void Fields(engine::Fields& f) override;

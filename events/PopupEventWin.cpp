@@ -1,5 +1,7 @@
 #include "events/PopupEventWin.h"
 
+#include "events/EventMenuInfor.h"
+
 #include "core/AudioSystem.h"
 #include "core/DataManager.h"
 #include "core/DateTimeUtility.h"
@@ -91,7 +93,7 @@ void PopupEventWin::GetReward(const std::vector<Gift>& list) {
     if (!BeginPayout()) return;
     // The event counts as won once its reward is paid, not when the popup opens.
     if (!isFirstTimeRewardReceived)
-        engine::Preferences::Default().SetInt(PopupEventStart::WonKey(eventIndex()), 1);
+        engine::Preferences::Default().SetInt(EventMenuInfor::UnlockKey(eventIndex()), 1);
     if (DataManager::instance && DataManager::instance->gameData)
         DataManager::instance->gameData->finishedEventDay.push_back(today);
     PopupGetGift::Claim(list, [this] { BackToHome(); });
